@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/frame.h"
+#include "engine/platform.h"
+
+namespace engine {
+
+// Packaged pictures have this many pixels to the design point.
+inline constexpr float kPicturePixelsPerPoint = 2;
+
+// Every picture that the game can show, by name. Asking for one costs no decoding: a page becomes a
+// texture when it is first drawn, or ahead of that when preloaded, and the pages drawn longest ago are
+// let go when too many are held.
+class Pictures {
+ public:
+  explicit Pictures(const Platform& platform);
+  ~Pictures();
+
+  // A frame of any sheet, else a picture file, else a placeholder, which is reported once. The frame
+  // stays valid as long as this object.
+  [[nodiscard]] const Frame& frame(const std::string& name);
+  // A part of a picture file, in design points with y counted from its top.
+  [[nodiscard]] Frame cut(const std::string& name, const Rect& part);
+
+  // Has a sheet (by the name of its plist) or a picture file decoded in the background.
+  void preload(const std::string& name);
+  // Makes an image from elsewhere a picture of that name, at one pixel to the point.
+  const Frame& add(const std::string& name, Image image);
+
+  // For whoever draws: once before each drawn frame, then for each page in it.
+  void beginFrame();
+  [[nodiscard]] const Texture* texture(Page& page);
+  // A page that holds nothing but its white corner.
+  [[nodiscard]] Page& whitePage() { return *white_; }
+
+  [[nodiscard]] std::size_t residentBytes() const;
+
+ private:
+  void readSheet(const std::string& name);
+  Page* pageOfFile(const std::string& file);
+  Page& pageOfImage(Image image);
+  Frame wholeFile(const std::string& name);
+  void finishPreloads();
+  void releaseOldPages();
+
+  Platform platform_;
+  std::vector<std::unique_ptr<Page>> pages_;
+  std::unordered_map<std::string, Page*> pagesByFile_;
+  std::unordered_map<std::string, std::vector<Page*>> sheets_;
+  std::unordered_map<std::string, Frame> frames_;
+  std::vector<Page*> preloads_;
+  Page* white_;
+  Frame placeholder_;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace engine
