@@ -11,6 +11,7 @@
 namespace engine {
 
 class Pictures;
+class SceneStack;
 
 // The length of every frame, whatever the monitor.
 inline constexpr float kFrameSeconds = 1.0F / 60;
@@ -71,11 +72,11 @@ class Director {
 
  private:
   class Mailbox;
-  class SceneStack;
 
   [[nodiscard]] Transform designToPixels() const;
   void deliverInput();
   void changeScene();
+  void enterScene(const SceneFactory& factory);
   void destroyRetired();
 
   Platform platform_;

@@ -28,7 +28,6 @@ class InputRouter {
   void move(Vec2 point);
   void end(Vec2 point);
 
-  bool touching_ = false;
   Ref<MenuItem> heldItem_;
   std::vector<Ref<Node>> listeners_;
 };

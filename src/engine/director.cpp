@@ -1,0 +1,188 @@
+#include "engine/director.h"
+
+#include <algorithm>
+#include <cassert>
+#include <mutex>
+
+#include "engine/canvas.h"
+#include "engine/pictures.h"
+#include "engine/scene_stack.h"
+
+namespace engine {
+namespace {
+
+Director* current = nullptr;
+
+}  // namespace
+
+Director& director() {
+  assert(current != nullptr);
+  return *current;
+}
+
+class Director::Mailbox {
+ public:
+  void post(std::function<void()> work) {
+    const std::scoped_lock lock(mutex_);
+    posted_.push_back(std::move(work));
+  }
+
+  void runPosted() {
+    for (const auto& work : take()) {
+      work();
+    }
+  }
+
+ private:
+  std::vector<std::function<void()>> take() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(posted_, {});
+  }
+
+  std::mutex mutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+Director::Director(const Platform& platform)
+    : platform_(platform),
+      pictures_(std::make_unique<Pictures>(platform)),
+      canvas_(std::make_unique<Canvas>(platform.renderer, *pictures_)),
+      mailbox_(std::make_unique<Mailbox>()),
+      scenes_(std::make_unique<SceneStack>()) {
+  current = this;
+}
+
+Director::~Director() {
+  // The scenes that go must meet their own director, also when a newer one exists.
+  Director* const newest = std::exchange(current, this);
+  scenes_->clear();
+  destroyRetired();
+  current = newest == this ? nullptr : newest;
+}
+
+Transform Director::designToPixels() const {
+  const PixelSize frame = platform_.renderer.frameSize();
+  const double scale = std::min(frame.width / std::max<double>(designSize_.width, 1),
+                                frame.height / std::max<double>(designSize_.height, 1));
+  return {.a = scale,
+          .d = -scale,
+          .tx = (frame.width - designSize_.width * scale) / 2,
+          .ty = (frame.height + designSize_.height * scale) / 2};
+}
+
+Vec2 Director::pointAtPixel(Vec2 pixel) const {
+  return designToPixels().applyInverse(pixel);
+}
+
+void Director::replaceScene(SceneFactory factory, float fadeSeconds) {
+  scenes_->request({.removesTop = true, .next = std::move(factory), .fadeSeconds = fadeSeconds});
+}
+
+void Director::pushScene(SceneFactory factory) {
+  scenes_->request({.next = std::move(factory)});
+}
+
+void Director::popScene() {
+  scenes_->request({.removesTop = true});
+}
+
+void Director::runWithScene(const SceneFactory& factory) {
+  enterScene(factory);
+}
+
+Scene* Director::runningScene() const {
+  return scenes_->top();
+}
+
+bool Director::isChangingScene() const {
+  return scenes_->isChanging();
+}
+
+void Director::queueInput(const InputEvent& event) {
+  if (animating_) {
+    input_.push_back(event);
+  }
+}
+
+void Director::post(std::function<void()> work) {
+  mailbox_->post(std::move(work));
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+  input_.assign(1, {.kind = InputEvent::Kind::TouchCancelled});
+}
+
+void Director::step() {
+  if (!animating_) {
+    return;
+  }
+  mailbox_->runPosted();
+  platform_.http.deliverAnswers();
+  deliverInput();
+  if (Scene* scene = runningScene()) {
+    const float seconds = kFrameSeconds * timeScale_;
+    scene->update(seconds);
+    ActionRunner::advanceTree(*scene, seconds, busyNodes_);
+  }
+  destroyRetired();
+  if (scenes_->advance(kFrameSeconds)) {
+    changeScene();
+  }
+}
+
+void Director::deliverInput() {
+  for (const InputEvent& event : std::exchange(input_, {})) {
+    if (runningScene() == nullptr || isChangingScene() || quit_) {
+      router_.cancelTouch();
+    } else {
+      router_.deliver(event, *runningScene());
+    }
+  }
+}
+
+void Director::changeScene() {
+  router_.cancelTouch();
+  destroyRetired();
+  if (const SceneFactory factory = scenes_->leave()) {
+    enterScene(factory);
+  }
+}
+
+void Director::enterScene(const SceneFactory& factory) {
+  scenes_->enter(factory());
+  // No time passes, but the first picture already shows what the actions begin with.
+  if (Scene* scene = runningScene()) {
+    ActionRunner::advanceTree(*scene, 0, busyNodes_);
+  }
+  destroyRetired();
+}
+
+void Director::retire(std::unique_ptr<Node> node) {
+  retired_.push_back(std::move(node));
+}
+
+void Director::destroyRetired() {
+  // One by one, as a destructor may retire more.
+  while (!retired_.empty()) {
+    const std::unique_ptr<Node> last = std::move(retired_.back());
+    retired_.pop_back();
+  }
+}
+
+void Director::draw() {
+  if (!animating_) {
+    return;
+  }
+  const Transform toPixels = designToPixels();
+  canvas_->begin(toPixels.apply(Rect({}, designSize_)), static_cast<float>(toPixels.a));
+  if (Scene* scene = runningScene()) {
+    scene->drawTree(*canvas_, toPixels, {});
+  }
+  if (scenes_->darkness() > 0) {
+    canvas_->fill(designSize_, toPixels, {0, 0, 0, scenes_->darkness()});
+  }
+  canvas_->end();
+}
+
+}  // namespace engine

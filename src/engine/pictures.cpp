@@ -1,0 +1,243 @@
+#include "engine/pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+
+#include <pugixml.hpp>
+
+#include "engine/page.h"
+
+namespace engine {
+namespace {
+
+// Beyond this, pages that the last frame did not need are let go, and no more are preloaded.
+constexpr std::size_t kTextureBudget = std::size_t{96} << 20;
+// Decoding ahead must leave processors for the frame itself.
+constexpr std::size_t kMostPreloadsAtOnce = 3;
+
+// The value that follows a key in a plist dictionary.
+pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
+  for (const pugi::xml_node entry : dictionary.children("key")) {
+    if (entry.child_value() == key) {
+      return entry.next_sibling();
+    }
+  }
+  return {};
+}
+
+template <std::size_t Count>
+std::array<int, Count> numbersOf(pugi::xml_node dictionary, std::string_view key) {
+  const std::string_view text = valueOf(dictionary, key).child_value();
+  const char* const end = text.data() + text.size();
+  const char* next = text.data();
+  std::array<int, Count> numbers{};
+  for (int& number : numbers) {
+    next = std::from_chars(std::find_if(next, end, [](char c) { return c != ' '; }), end, number).ptr;
+  }
+  return numbers;
+}
+
+Rect fractionOf(const Page& page, const Rect& pixels) {
+  const auto width = static_cast<float>(page.size.width);
+  const auto height = static_cast<float>(page.size.height);
+  return {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+Frame frameOnSheet(Page& page, pugi::xml_node entry) {
+  const auto [x, y, width, height] = numbersOf<4>(entry, "rect");
+  const auto [left, top] = numbersOf<2>(entry, "offset");
+  const auto [canvasWidth, canvasHeight] = numbersOf<2>(entry, "size");
+  const auto points = [](int pixels) { return static_cast<float>(pixels) / kPicturePixelsPerPoint; };
+  return {.page = &page,
+          .source = fractionOf(page, {x, y, width, height}),
+          .area = {points(left), points(canvasHeight - top - height), points(width), points(height)},
+          .size = {points(canvasWidth), points(canvasHeight)}};
+}
+
+Frame wholePage(Page& page, float pixelsPerPoint) {
+  const Size size{static_cast<float>(page.size.width) / pixelsPerPoint,
+                  static_cast<float>(page.size.height) / pixelsPerPoint};
+  return {.page = &page, .source = {0, 0, 1, 1}, .area = {{}, size}, .size = size};
+}
+
+Image whiteImage() {
+  constexpr int kSide = 4;
+  return {{kSide, kSide}, std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide, 255)};
+}
+
+// Magenta and black squares, which no real picture looks like.
+Image placeholderImage() {
+  constexpr int kSide = 32;
+  constexpr int kSquare = 8;
+  Image image{{kSide, kSide}, {}};
+  for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+    const std::uint8_t lit = (pixel % kSide / kSquare + pixel / kSide / kSquare) % 2 == 0 ? 255 : 0;
+    image.pixels.insert(image.pixels.end(), {lit, 0, lit, 255});
+  }
+  return image;
+}
+
+std::optional<Image> decodeFile(const Platform& platform, const std::string& file) {
+  const auto bytes = platform.package.read(file);
+  return bytes ? platform.images.decode(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
+Pictures::Pictures(const Platform& platform) : platform_(platform), white_(&pageOfImage(whiteImage())) {
+  white_->hasWhiteCorner = true;
+  placeholder_ = wholePage(pageOfImage(placeholderImage()), 1);
+  for (const std::string& name : platform_.package.list()) {
+    if (name.ends_with(".plist")) {
+      readSheet(name);
+    }
+  }
+}
+
+Pictures::~Pictures() = default;
+
+void Pictures::readSheet(const std::string& name) {
+  std::string text = platform_.package.read(name).value_or("");
+  pugi::xml_document document;
+  if (!document.load_buffer_inplace(text.data(), text.size())) {
+    return;
+  }
+  std::vector<Page*>& pages = sheets_[name];
+  for (const pugi::xml_node key : valueOf(document.child("plist").child("dict"), "frames").children("key")) {
+    const pugi::xml_node entry = key.next_sibling();
+    Page* page = pageOfFile(valueOf(entry, "page").child_value());
+    if (page == nullptr) {
+      continue;
+    }
+    page->hasWhiteCorner = true;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) {
+      pages.push_back(page);
+    }
+    frames_.emplace(key.child_value(), frameOnSheet(*page, entry));
+  }
+}
+
+Page* Pictures::pageOfFile(const std::string& file) {
+  const auto [known, isNew] = pagesByFile_.try_emplace(file, nullptr);
+  if (isNew) {
+    const auto bytes = platform_.package.read(file);
+    const auto size = bytes ? platform_.images.measure(*bytes) : std::nullopt;
+    if (!size) {
+      platform_.package.reportMissing(file);
+      return nullptr;
+    }
+    known->second = pages_.emplace_back(std::make_unique<Page>(Page{.file = file, .size = *size})).get();
+  }
+  return known->second;
+}
+
+Page& Pictures::pageOfImage(Image image) {
+  const PixelSize size = image.size;
+  return *pages_.emplace_back(std::make_unique<Page>(Page{.image = std::move(image), .size = size}));
+}
+
+Frame Pictures::wholeFile(const std::string& name) {
+  Page* page = pageOfFile(name);
+  return page != nullptr ? wholePage(*page, kPicturePixelsPerPoint) : placeholder_;
+}
+
+const Frame& Pictures::frame(const std::string& name) {
+  const auto known = frames_.find(name);
+  return known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
+}
+
+Frame Pictures::cut(const std::string& name, const Rect& part) {
+  Frame picture = wholeFile(name);
+  if (picture.page != placeholder_.page) {
+    // Half a pixel in from each edge, or filtering would blend the neighbouring parts in.
+    picture.source = fractionOf(
+        *picture.page, {part.x * kPicturePixelsPerPoint + 0.5F, part.y * kPicturePixelsPerPoint + 0.5F,
+                        part.width * kPicturePixelsPerPoint - 1, part.height * kPicturePixelsPerPoint - 1});
+  }
+  picture.size = part.size();
+  picture.area = {{}, picture.size};
+  return picture;
+}
+
+const Frame& Pictures::add(const std::string& name, Image image) {
+  return frames_[name] = wholePage(pageOfImage(std::move(image)), 1);
+}
+
+void Pictures::preload(const std::string& name) {
+  const auto sheet = sheets_.find(name);
+  for (Page* page : sheet != sheets_.end() ? sheet->second : std::vector{pageOfFile(name)}) {
+    if (page != nullptr && !page->texture && std::count(preloads_.begin(), preloads_.end(), page) == 0) {
+      preloads_.push_back(page);
+    }
+  }
+}
+
+void Pictures::beginFrame() {
+  releaseOldPages();
+  ++framesDrawn_;
+  finishPreloads();
+}
+
+// Keeps a few decodings going, and turns at most one finished page into a texture a frame.
+void Pictures::finishPreloads() {
+  if (preloads_.empty()) {
+    return;
+  }
+  const std::size_t room = kTextureBudget - std::min(kTextureBudget, residentBytes());
+  std::erase_if(preloads_, [room](const Page* page) {
+    return page->texture || page->broken || (!page->decoding.valid() && page->bytes() > room);
+  });
+
+  bool uploaded = false;
+  for (Page* page : std::span(preloads_).first(std::min(preloads_.size(), kMostPreloadsAtOnce))) {
+    if (!page->decoding.valid()) {
+      page->decoding = std::async(std::launch::async, decodeFile, platform_, page->file);
+    } else if (!uploaded && page->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      uploaded = texture(*page) != nullptr;
+    }
+  }
+}
+
+const Texture* Pictures::texture(Page& page) {
+  page.lastUsed = framesDrawn_;
+  if (page.texture || page.broken) {
+    return page.texture.get();
+  }
+  if (page.image) {
+    page.texture = platform_.renderer.createTexture(*page.image);
+  } else if (const auto image =
+                 page.decoding.valid() ? page.decoding.get() : decodeFile(platform_, page.file)) {
+    page.texture = platform_.renderer.createTexture(*image);
+  } else {
+    platform_.package.reportMissing(page.file);
+  }
+  page.broken = !page.texture;
+  return page.texture.get();
+}
+
+void Pictures::releaseOldPages() {
+  while (residentBytes() > kTextureBudget) {
+    Page* oldest = nullptr;
+    for (const auto& page : pages_) {
+      if (page->texture && page->lastUsed < (oldest != nullptr ? oldest->lastUsed : framesDrawn_)) {
+        oldest = page.get();
+      }
+    }
+    if (oldest == nullptr) {
+      return;
+    }
+    oldest->texture.reset();
+  }
+}
+
+std::size_t Pictures::residentBytes() const {
+  std::size_t total = 0;
+  for (const auto& page : pages_) {
+    total += page->texture ? page->bytes() : 0;
+  }
+  return total;
+}
+
+}  // namespace engine
