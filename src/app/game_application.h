@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/game_surroundings.h"
+#include "app/services.h"
+#include "bridge/connection.h"
+#include "engine/application.h"
+
+namespace ui {
+enum class Screen;
+}
+
+namespace app {
+
+// One run of the game, from a fresh record to its end. Every program plays through it: make one, call
+// launch(), then runFrame() until the director has quit. Destroying it without close() is as good as a
+// crash, and another can follow on the same services; there is never more than one at a time.
+//
+// The surroundings are a base so that they outlive the director and its scenes.
+class GameApplication : private GameSurroundings, private bridge::Game, public engine::Application {
+ public:
+  explicit GameApplication(const Services& services);
+  ~GameApplication() override;
+
+  static constexpr engine::SurfaceFormat kSurfaceFormat{
+      .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+
+  bool launch() override;
+  // For tools: does the boot scene's loading without showing it, and opens the screen at once.
+  void launchAt(ui::Screen screen);
+
+  // Applies the host's queued callbacks and steps the director. All that this saves is one transaction.
+  void runFrame() override;
+
+  void enterBackground() override;
+  void enterForeground() override;
+  void close() override;
+
+  using GameSurroundings::forceDraw;
+
+ private:
+  void prepareLaunch();
+
+  void commitSave() override;
+  void reloadSave() override;
+  void loopMusic(std::string_view name) override;
+  void stopMusic() override;
+
+  platform::SaveFile& saveFile_;
+  bridge::Connection connection_;
+};
+
+}  // namespace app

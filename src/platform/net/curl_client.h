@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "engine/platform.h"
+
+namespace platform {
+
+struct HttpLimits {
+  std::chrono::milliseconds connect{3000};
+  std::chrono::milliseconds total{8000};
+  std::size_t bodyBytes = std::size_t{4} << 20U;
+};
+
+// HTTP GET through libcurl. It speaks http and https alone, also after a redirect, and verifies
+// certificates. All transfers share one thread, which the first request starts. Destroying the client
+// abandons the open requests without waiting for them.
+class CurlClient : public engine::HttpClient {
+ public:
+  explicit CurlClient(const HttpLimits& limits = {});
+  ~CurlClient() override;
+
+  void get(const std::string& url, Completion completion) override;
+  void deliverAnswers() override;
+
+ private:
+  class Worker;
+
+  HttpLimits limits_;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/net/curl_client.h"
+
+#include <future>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using engine::HttpResponse;
+using httplib::DataSink;
+using httplib::Request;
+using httplib::Response;
+
+constexpr std::size_t kBodyLimit = platform::HttpLimits().bodyBytes;
+
+HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = {}) {
+  platform::CurlClient client(limits);
+  std::vector<HttpResponse> answers;
+  client.get(url, [&answers, caller = std::this_thread::get_id()](const HttpResponse& response) {
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    answers.push_back(response);
+  });
+  while (answers.empty()) {
+    std::this_thread::sleep_for(1ms);
+    client.deliverAnswers();
+  }
+  client.deliverAnswers();
+  EXPECT_EQ(answers.size(), 1U) << url;
+  return answers.front();
+}
+
+class CurlClientTest : public testing::Test {
+ protected:
+  CurlClientTest() {
+    routes.Get("/echo", [](const Request& in, Response& out) { out.body = in.target + "\0\xFF"s; });
+    routes.Get("/to", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("url")); });
+    routes.Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
+    routes.Get("/full", [](const Request&, Response& out) { out.body.assign(kBodyLimit, 'x'); });
+    routes.Get("/over", [](const Request&, Response& out) { out.body.assign(kBodyLimit + 1, 'x'); });
+    routes.Get("/endless", [](const Request&, Response& out) {
+      out.set_chunked_content_provider("text/plain", [block = std::string(65536, 'x')](auto, DataSink& sink) {
+        return sink.write(block.data(), block.size());
+      });
+    });
+    routes.Get("/drop", [](const Request&, Response& out) {
+      out.set_content_provider(100, "text/plain", [](auto, auto, DataSink& sink) {
+        sink.write("half", 4);
+        return false;
+      });
+    });
+    routes.Get("/hang", [this](const Request&, Response&) {
+      hanging.set_value();
+      released.get_future().wait();
+    });
+    server.emplace(routes);
+  }
+  ~CurlClientTest() override { released.set_value(); }
+
+  std::promise<void> hanging;
+  std::promise<void> released;
+  httplib::Server routes;
+  std::optional<LoopbackServer> server;
+};
+
+TEST_F(CurlClientTest, AnswersArriveWholeWhateverTheirStatus) {
+  const HttpResponse echo = fetch(server->url("/echo?q=a+/b=="));
+  EXPECT_TRUE(echo.received);
+  EXPECT_EQ(echo.status, 200);
+  EXPECT_EQ(echo.body, "/echo?q=a+/b==\0\xFF"s);
+
+  EXPECT_EQ(fetch(server->url("/to?url=/echo")).body, "/echo\0\xFF"s);
+  EXPECT_EQ(fetch(server->url("/full")).body.size(), kBodyLimit);
+  EXPECT_EQ(fetch(server->url("/nothing")).status, 404);
+}
+
+TEST_F(CurlClientTest, FailuresCompleteWithNothing) {
+  const TempFolder folder;
+  folder.write("private", "secret");
+  const std::string file = "file://" + folder.file("private");
+  for (const std::string& url :
+       {server->url("/drop"), server->url("/over"), server->url("/endless"), server->url("/loop"), file,
+        server->url("/to?url=" + file), "http://127.0.0.1:1/"s, "http://[broken"s, ""s}) {
+    const HttpResponse response = fetch(url);
+    EXPECT_FALSE(response.received) << url;
+    EXPECT_EQ(response.status, 0) << url;
+    EXPECT_TRUE(response.body.empty()) << url;
+  }
+}
+
+TEST_F(CurlClientTest, AServerThatHangsRunsOutOfTime) {
+  EXPECT_FALSE(fetch(server->url("/hang"), {.total = 200ms}).received);
+}
+
+TEST_F(CurlClientTest, AHangingRequestHoldsUpNeitherOthersNorQuitting) {
+  platform::CurlClient client({.total = 1h});
+  client.get(server->url("/hang"), [](const HttpResponse&) { ADD_FAILURE() << "it was never answered"; });
+  hanging.get_future().wait();
+
+  int answers = 0;
+  client.get(server->url("/echo"), [&](const HttpResponse&) {
+    client.get(server->url("/echo"), [&](const HttpResponse& second) { answers += second.received; });
+  });
+  while (answers == 0) {
+    std::this_thread::sleep_for(1ms);
+    client.deliverAnswers();
+  }
+}
+
+TEST(CurlClient, RefusesACertificateThatNobodyVouchesFor) {
+  const TempFolder folder;
+  const std::string command = "cd " + folder.path() +
+                              " && openssl req -x509 -newkey ed25519 -nodes -keyout key -out certificate"
+                              " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  httplib::SSLServer routes(folder.file("certificate").c_str(), folder.file("key").c_str());
+  const LoopbackServer server(routes);
+
+  httplib::Client trusting(server.url("", "https"));
+  trusting.enable_server_certificate_verification(false);
+  ASSERT_TRUE(trusting.Get("/"));
+  EXPECT_FALSE(fetch(server.url("/", "https")).received);
+}
+
+}  // namespace
