@@ -1,0 +1,148 @@
+#include "bake/art/image.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "bake/art/error.h"
+
+namespace bake {
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+cairo_status_t readBytes(void* closure, unsigned char* data, unsigned length) {
+  auto& rest = *static_cast<std::string_view*>(closure);
+  if (rest.size() < length) {
+    return CAIRO_STATUS_READ_ERROR;
+  }
+  std::copy_n(rest.begin(), length, data);
+  rest.remove_prefix(length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned length) {
+  static_cast<std::string*>(closure)->append(data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+/// Premultiplied colours are already what a picture looks like on black.
+std::vector<JSAMPLE> toRgb(std::span<const uint32_t> pixels) {
+  std::vector<JSAMPLE> samples;
+  for (const uint32_t pixel : pixels) {
+    for (const unsigned shift : {16U, 8U, 0U}) {
+      samples.push_back(static_cast<JSAMPLE>(pixel >> shift));
+    }
+  }
+  return samples;
+}
+
+void compress(const Image& image, jpeg_compress_struct& encoder) {
+  encoder.image_width = static_cast<JDIMENSION>(image.width());
+  encoder.image_height = static_cast<JDIMENSION>(image.height());
+  encoder.input_components = 3;
+  encoder.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&encoder);
+  jpeg_set_quality(&encoder, kJpegQuality, TRUE);
+  jpeg_start_compress(&encoder, TRUE);
+  for (int y = 0; y < image.height(); ++y) {
+    std::vector<JSAMPLE> samples = toRgb(image.row(y));
+    JSAMPROW line = samples.data();
+    jpeg_write_scanlines(&encoder, &line, 1);
+  }
+  jpeg_finish_compress(&encoder);
+}
+
+}  // namespace
+
+Image::Image(int width, int height) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Image::Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy) {
+  if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
+    throw Error(cairo_status_to_string(status));
+  }
+}
+
+Image Image::fromPng(std::string_view bytes) {
+  return Image(cairo_image_surface_create_from_png_stream(readBytes, &bytes));
+}
+
+int Image::width() const {
+  return cairo_image_surface_get_width(surface());
+}
+
+int Image::height() const {
+  return cairo_image_surface_get_height(surface());
+}
+
+Painter Image::painter() {
+  return {cairo_create(surface()), cairo_destroy};
+}
+
+std::span<const uint32_t> Image::row(int y) const {
+  cairo_surface_flush(surface());
+  const ptrdiff_t stride = cairo_image_surface_get_stride(surface());
+  const unsigned char* const start = cairo_image_surface_get_data(surface()) + y * stride;
+  return {reinterpret_cast<const uint32_t*>(start), static_cast<size_t>(width())};
+}
+
+Box Image::visibleBox() const {
+  const auto isVisible = [](uint32_t pixel) { return pixel != 0; };
+  int left = width();
+  int right = 0;
+  int top = height();
+  int bottom = 0;
+  for (int y = 0; y < height(); ++y) {
+    const auto pixels = row(y);
+    if (const auto first = std::find_if(pixels.begin(), pixels.end(), isVisible); first != pixels.end()) {
+      const auto last = std::find_if(pixels.rbegin(), pixels.rend(), isVisible);
+      left = std::min(left, static_cast<int>(first - pixels.begin()));
+      right = std::max(right, static_cast<int>(pixels.rend() - last));
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  return bottom == 0 ? Box{0, 0, 1, 1} : Box{left, top, right - left, bottom - top};
+}
+
+Image Image::cropped(const Box& box) const {
+  Image result(box.width, box.height);
+  result.paste(*this, -box.x, -box.y);
+  return result;
+}
+
+void Image::paste(const Image& other, int x, int y, int bleed) {
+  const Painter cairo = painter();
+  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cairo.get(), other.surface(), x, y);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cairo.get(), x - bleed, y - bleed, other.width() + 2 * bleed, other.height() + 2 * bleed);
+  cairo_fill(cairo.get());
+}
+
+std::string Image::png() const {
+  std::string bytes;
+  if (cairo_surface_write_to_png_stream(surface(), appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
+    throw Error("cannot encode a PNG");
+  }
+  return bytes;
+}
+
+std::string Image::jpeg() const {
+  jpeg_error_mgr errors{};
+  jpeg_compress_struct encoder{};
+  encoder.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&encoder);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &buffer, &size);
+  compress(*this, encoder);
+  jpeg_destroy_compress(&encoder);
+  const std::unique_ptr<unsigned char, decltype(&std::free)> owner(buffer, std::free);
+  return {buffer, buffer + size};
+}
+
+}  // namespace bake
