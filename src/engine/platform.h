@@ -132,6 +132,8 @@ class Typesetter {
  public:
   virtual ~Typesetter() = default;
 
+  // A code such as "ja" or "zh_TW". It picks among the regional forms of characters, for later texts.
+  virtual void setLanguage(std::string_view /*code*/) {}
   // The same whatever the window's size.
   [[nodiscard]] virtual Size measure(std::string_view text, const TextStyle& style) = 0;
   // White on clear. An image too large for a texture is made with fewer pixels to the point.

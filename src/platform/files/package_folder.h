@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace platform {
+
+// The package as a folder on the disk.
+class PackageFolder : public engine::Package {
+ public:
+  // The folder ../share/ostrel, seen from the running program.
+  PackageFolder();
+  // Both throw std::runtime_error, worded for the player, if the folder is not there.
+  explicit PackageFolder(std::string folder);
+
+  [[nodiscard]] std::vector<std::string> list() const override;
+  [[nodiscard]] std::optional<std::string> read(const std::string& name) const override;
+  void reportMissing(const std::string& name) override;
+
+  [[nodiscard]] bool holds(const std::string& name) const;
+  // All that was reported missing so far.
+  [[nodiscard]] const std::set<std::string>& missing() const { return missing_; }
+
+ private:
+  std::string folder_;
+  std::set<std::string> missing_;
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/files/sdl_image_codec.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "platform/c_handle.h"
+#include "platform/pixels.h"
+
+namespace platform {
+namespace {
+
+using engine::Image;
+using engine::PixelSize;
+using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+constexpr int kJpegQuality = 92;
+constexpr int kFull = 255;
+
+// What lies beyond the end of the file counts as nothing.
+int bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
+  std::uint32_t value = 0;
+  if (offset + length <= file.size()) {
+    for (const char byte : file.substr(offset, length)) {
+      value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+  }
+  return static_cast<int>(value);
+}
+
+PixelSize pngSize(std::string_view file) {
+  return {bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
+}
+
+// Walks the segments up to the frame's header: baseline, extended or progressive.
+PixelSize jpegSize(std::string_view file) {
+  std::size_t segment = kJpegSignature.size();
+  while (bigEndian(file, segment, 1) == 0xFF) {
+    const int marker = bigEndian(file, segment + 1, 1);
+    if (marker >= 0xC0 && marker <= 0xC2) {
+      return {bigEndian(file, segment + 7, 2), bigEndian(file, segment + 5, 2)};
+    }
+    const bool isPadding = marker == 0xFF;
+    segment += isPadding ? 1 : 2 + bigEndian(file, segment + 2, 2);
+  }
+  return {};
+}
+
+// Replaces each colour of the pixels that are not opaque by change(colour, alpha).
+void changeColours(Image& image, auto change) {
+  std::uint8_t* const end = image.pixels.data() + image.pixels.size();
+  for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += kBytesPerPixel) {
+    const int alpha = pixel[3];
+    if (alpha != kFull) {
+      pixel[0] = change(pixel[0], alpha);
+      pixel[1] = change(pixel[1], alpha);
+      pixel[2] = change(pixel[2], alpha);
+    }
+  }
+}
+
+Surface surfaceOver(Image& image) {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.size.width, image.size.height,
+                                                    32, rowBytes(image), SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+// SDL_image sets its decoders up on first use, which two threads must not do at once.
+SdlImageCodec::SdlImageCodec() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::optional<PixelSize> SdlImageCodec::measure(std::string_view file) const {
+  PixelSize size;
+  if (file.starts_with(kPngSignature)) {
+    size = pngSize(file);
+  } else if (file.starts_with(kJpegSignature)) {
+    size = jpegSize(file);
+  }
+  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kMaxImageSide) {
+    return std::nullopt;
+  }
+  return size;
+}
+
+std::optional<Image> SdlImageCodec::decode(std::string_view file) const {
+  if (!measure(file)) {
+    return std::nullopt;
+  }
+  const Surface decoded(
+      IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+  if (!decoded) {
+    return std::nullopt;
+  }
+  Image image = clearImage({decoded->w, decoded->h});
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) {
+    return std::nullopt;
+  }
+  changeColours(image, [](int colour, int alpha) { return (colour * alpha + kFull / 2) / kFull; });
+  return image;
+}
+
+bool SdlImageCodec::save(const Image& image, const std::string& path) const {
+  Image straight = image;
+  changeColours(straight, [](int colour, int alpha) {
+    return alpha == 0 ? 0 : std::min((colour * kFull + alpha / 2) / alpha, kFull);
+  });
+  const Surface surface = surfaceOver(straight);
+  if (surface && path.ends_with(".png")) {
+    return IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  }
+  if (surface && (path.ends_with(".jpg") || path.ends_with(".jpeg"))) {
+    return IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
+  }
+  return false;
+}
+
+}  // namespace platform

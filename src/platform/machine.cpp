@@ -1,0 +1,55 @@
+#include "platform/machine.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/loop/frame_pacer.h"
+#include "platform/loop/window_events.h"
+
+namespace platform {
+
+bool Machine::run(engine::Application& application) {
+  if (!application.launch()) {
+    return false;
+  }
+  engine::Director& director = application.director();
+  WindowEvents events(application, window_);
+  FramePacer pacer(FramePacer::Clock::now());
+  while (!director.hasQuit()) {
+    std::this_thread::sleep_until(pacer.nextFrame());
+    events.handleWaiting();
+    if (events.isInBackground()) {
+      events.waitForForeground();
+      pacer = FramePacer(FramePacer::Clock::now());
+    }
+    for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0 && !director.hasQuit(); --due) {
+      application.runFrame();
+    }
+    showFrame(director);
+  }
+  return true;
+}
+
+void Machine::showFrame(engine::Director& director) {
+  if (director.isAnimating() && !director.hasQuit()) {
+    director.draw();
+    window_.renderer().present();
+  }
+}
+
+void Machine::requestClose() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+bool openUrl(const std::string& url) {
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void showMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace platform

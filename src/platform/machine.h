@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/application.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/files/package_folder.h"
+#include "platform/files/sdl_image_codec.h"
+#include "platform/text/pango_typesetter.h"
+#include "platform/video/window.h"
+
+namespace platform {
+
+// All that the engine needs to run in a window. It must outlive the application that it runs.
+class Machine {
+ public:
+  // Throws std::runtime_error, worded for the player, if the package or the display is not there.
+  explicit Machine(const Window::Options& window, PackageFolder package = {})
+      : package_(std::move(package)), window_(window), audio_(package_) {}
+
+  [[nodiscard]] engine::Platform platform(engine::HttpClient& http) {
+    return {package_, images_, window_.renderer(), typesetter_, audio_, http};
+  }
+
+  // Launches the application and runs it until it quits. False if it refused to launch.
+  [[nodiscard]] bool run(engine::Application& application);
+
+  // Acts like the window's close button. Safe on any thread.
+  static void requestClose();
+
+ private:
+  void showFrame(engine::Director& director);
+
+  PackageFolder package_;
+  SdlImageCodec images_;
+  PangoTypesetter typesetter_;
+  Window window_;
+  MixerAudio audio_;
+};
+
+// Hands a page to the player's browser, and tells whether that worked.
+bool openUrl(const std::string& url);
+
+// Shows a message box and waits until it is closed. Does nothing without a display.
+void showMessage(const std::string& title, const std::string& text);
+
+}  // namespace platform
