@@ -40,6 +40,8 @@ class Surroundings {
 
   // The next of the rules' random numbers, 0 to 2^31 - 1. Looks draw from another source.
   virtual int random() = 0;
+  // Seeds both sources anew, as the title screen does each time it is built.
+  virtual void reseedRandom() = 0;
 
   // Notices for the host; nothing comes back.
   virtual void notifyFirstRun() = 0;

@@ -1,0 +1,58 @@
+#include "model/rules/missions.h"
+
+namespace rules {
+
+void finishMissions(GameData& data, MissionGoal goal, double reached) {
+  for (const t_achievement& mission : data.achiTbl) {
+    if (mission.goal == goal && reached >= mission.threshold) {
+      data.safeSetMissionAsFinished(mission.idx);
+    }
+  }
+}
+
+void countBossKill(GameData& data, int boss) {
+  for (const t_achievement& mission : data.achiTbl) {
+    if (mission.goal == MissionGoal::BossKills && mission.threshold == boss) {
+      data.safeIncBossKillMission(mission.idx);
+    }
+  }
+}
+
+void reportAchievement(GameData& data, Achievement achievement) {
+  data.surroundings().reportAchievement(data.gpgsAchiId[achievement]);
+}
+
+}  // namespace rules
+
+void GameData::safeSetMissionAsFinished(int mission) {
+  t_achievement& row = achiTbl[mission];
+  if (row.achistat != ACHI_IN_PROGRESS) {
+    return;
+  }
+  set(row.achistat, ACHI_CLAIMABLE);
+  // No alert for a mission that the command centre does not list yet.
+  if (row.floorReq < curFlr) {
+    isNewMsnDone = true;
+  }
+}
+
+void GameData::safeIncBossKillMission(int mission) {
+  t_achievement& row = achiTbl[mission];
+  if (row.achistat != ACHI_IN_PROGRESS) {
+    return;
+  }
+  add(row.achicnt, 1);
+  if (row.achicnt >= row.target) {
+    set(row.achistat, ACHI_CLAIMABLE);
+    isNewMsnDone = true;
+  }
+}
+
+void GameData::checkWDayForHBMission() {
+  const int today = getPresentWDayFromDevice();
+  if (today != HBgameWDay) {
+    set(HBgameWDay, today);
+    set(HBkillcount, 0);
+    set(HBmissionclear, false);
+  }
+}

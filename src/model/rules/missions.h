@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/game_data.h"
+
+namespace rules {
+
+// Finishes every mission for a floor, level, squad size or power that `reached` has come up to.
+void finishMissions(GameData& data, MissionGoal goal, double reached);
+
+// Counts one win toward the mission of a floor's super zombie, given by its row of bossTbl.
+void countBossKill(GameData& data, int boss);
+
+// Unlocks an achievement of the platform's game services. Reporting one again does no harm.
+void reportAchievement(GameData& data, Achievement achievement);
+
+}  // namespace rules
