@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kEnglish = static_cast<int>(GameLanguage::English);
-constexpr int kKorean = static_cast<int>(GameLanguage::Korean);
 constexpr const char* kMarker = "!#$%&?#!";
 
 template <typename... Arguments>
@@ -51,7 +50,6 @@ TEST(Catalogue, AnUnknownLanguageKeepsTheTexts) {
 }
 
 TEST(Texts, AreShownExactlyAsWritten) {
-  g_TEXT.textsetting(kKorean);
   g_TEXT.textsetting(kEnglish);
   EXPECT_EQ(tr(Text::SellTenPercent), "Sell\n10%");
   EXPECT_EQ(tr(Text::NoEventAvailable), "No event available ");
