@@ -11,7 +11,7 @@
 
 // Surroundings in memory for the rules' tests: stores that can be preset and inspected, a clock that
 // stands still, scripted random numbers, and a record of all that was written and sent.
-class FakeSurroundings final : public Surroundings {
+class FakeSurroundings : public Surroundings {
  public:
   std::map<std::string, save::Value> stored;
   std::vector<std::string> writes;  // the keys in order, with "flush" for each flush
