@@ -11,6 +11,7 @@ void OffscreenRenderer::beginFrame() {
     started().drawOffscreen(size_);
     targetSize_ = size_;
   }
+  drawCalls_ = 0;
   started().beginFrame();
 }
 
@@ -20,6 +21,7 @@ void OffscreenRenderer::clip(const engine::PixelRect& area) {
 
 void OffscreenRenderer::drawQuads(const engine::Texture& texture, engine::Blend blend,
                                   std::span<const engine::Vertex> vertices) {
+  ++drawCalls_;
   started().drawQuads(texture, blend, vertices);
 }
 

@@ -24,6 +24,8 @@ class OffscreenRenderer : public engine::Renderer {
   void resize(engine::PixelSize size) { size_ = size; }
   // Carries out the frame's draws and gives the result.
   [[nodiscard]] engine::Image readFrame();
+  // Those of the frame that was begun last.
+  [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
  private:
   SdlRenderer& started();
@@ -31,6 +33,7 @@ class OffscreenRenderer : public engine::Renderer {
   engine::PixelSize size_;
   engine::PixelSize targetSize_;
   std::optional<Window> window_;
+  int drawCalls_ = 0;
 };
 
 }  // namespace platform

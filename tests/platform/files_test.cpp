@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/package_folder.h"
+#include "platform/files/sdl_image_codec.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using engine::Image;
+using testing::ElementsAre;
+
+TEST(PackageFolder, ReadsItsOwnFilesAndNoOthers) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.file("package/pages"));
+  folder.write("package/b.plist", std::string("x\0y", 3));
+  folder.write("package/pages/a.png", "page");
+  folder.write("secret", "secret");
+  const platform::PackageFolder package(folder.file("package"));
+
+  EXPECT_THAT(package.list(), ElementsAre("b.plist"));
+  EXPECT_EQ(package.read("b.plist"), std::string("x\0y", 3));
+  EXPECT_EQ(package.read("pages/a.png"), "page");
+  for (const std::string& name :
+       std::vector<std::string>{"absent", "pages", "", "../secret", folder.file("secret")}) {
+    EXPECT_FALSE(package.read(name)) << name;
+  }
+  EXPECT_THROW(platform::PackageFolder(folder.file("elsewhere")), std::runtime_error);
+}
+
+class ImageCodecTest : public testing::Test {
+ protected:
+  std::string encode(const Image& image, const std::string& name) {
+    EXPECT_TRUE(codec.save(image, folder.file(name)));
+    return folder.read(name);
+  }
+
+  const Image white{{24, 10}, std::vector<std::uint8_t>(24 * 10 * 4, 255)};
+  TempFolder folder;
+  platform::SdlImageCodec codec;
+};
+
+TEST_F(ImageCodecTest, PngKeepsPremultipliedPixels) {
+  const Image image{{3, 1}, {10, 20, 30, 255, 128, 64, 0, 128, 0, 0, 0, 0}};
+  const std::string file = encode(image, "a.png");
+  EXPECT_EQ(codec.measure(file), image.size);
+  EXPECT_EQ(codec.decode(file).value().pixels, image.pixels);
+}
+
+TEST_F(ImageCodecTest, JpegIsMeasuredAndDecodesOpaque) {
+  const std::string file = encode(white, "a.jpg");
+  EXPECT_EQ(codec.measure(file), white.size);
+  EXPECT_EQ(codec.decode(file).value().pixels, white.pixels);
+}
+
+TEST_F(ImageCodecTest, RefusesWhatIsBrokenForeignOrHuge) {
+  const std::string png = encode(white, "a.png");
+  for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 20), png.substr(0, 45),
+                                  encode(white, "a.jpg").substr(0, 30)}) {
+    EXPECT_FALSE(codec.decode(file)) << file.size();
+  }
+  EXPECT_FALSE(codec.decode(encode({{9000, 1}, std::vector<std::uint8_t>(9000 * 4)}, "wide.png")));
+  EXPECT_FALSE(codec.save(white, folder.file("a.bmp")));
+  EXPECT_FALSE(codec.save(white, folder.file("absent/a.png")));
+}
+
+}  // namespace
