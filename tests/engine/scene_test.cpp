@@ -1,0 +1,81 @@
+#include <thread>
+
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+class Diarist : public Scene {
+ public:
+  Diarist(std::string& diary, char name) : diary_(diary), name_(name) { write("+"); }
+
+  void update(float /*dt*/) override { ++updates; }
+  void onKeyReleased() override { write("back "); }
+  void onExit() override { write("-"); }
+
+  int updates = 0;
+
+ private:
+  void write(const char* event) { diary_ += event + std::string{name_, ' '}; }
+
+  std::string& diary_;
+  char name_;
+};
+
+class Scenes : public Stage {
+ protected:
+  SceneFactory named(char name) {
+    return [this, name] { return std::make_unique<Diarist>(diary, name); };
+  }
+  Diarist& start(char name) {
+    stageDirector.replaceScene(named(name));
+    frames(1);
+    return dynamic_cast<Diarist&>(scene());
+  }
+};
+
+TEST_F(Scenes, TheLastRequestWinsAndTheOldSceneGoesFirst) {
+  start('A');
+  stageDirector.replaceScene(named('B'));
+  stageDirector.replaceScene(named('C'));
+  EXPECT_EQ(diary, "+A ");
+  send(InputEvent::Kind::BackKeyReleased);
+  EXPECT_EQ(diary, "+A -A +C ");
+}
+
+TEST_F(Scenes, AFadeChangesSceneAtItsMiddleAndHoldsInputToItsEnd) {
+  start('A');
+  stageDirector.replaceScene(named('B'), 0.5F);
+  frames(14);
+  EXPECT_EQ(diary, "+A ");
+  frames(1);
+  EXPECT_EQ(diary, "+A -A +B ");
+  frames(14);
+  send(InputEvent::Kind::BackKeyReleased);
+  EXPECT_EQ(diary, "+A -A +B ");
+  send(InputEvent::Kind::BackKeyReleased);
+  EXPECT_EQ(diary, "+A -A +B back B ");
+}
+
+TEST_F(Scenes, ASceneUnderAPushedOneStandsStill) {
+  Diarist& lower = start('A');
+  auto& mover = lower.add<Node>().run(moveBy(1, {60, 0}));
+  stageDirector.pushScene(named('B'));
+  frames(20);
+  send(InputEvent::Kind::BackKeyReleased);
+  stageDirector.popScene();
+  frames(2);
+  EXPECT_EQ(diary, "+A +B back B -B ");
+  EXPECT_EQ(lower.updates, 2);
+  EXPECT_NEAR(mover.x(), 2, 0.01);
+}
+
+TEST_F(Scenes, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
+  std::thread([this] { stageDirector.post([this] { diary += "posted"; }); }).join();
+  EXPECT_EQ(diary, "");
+  frames(2);
+  EXPECT_EQ(diary, "posted");
+}
+
+}  // namespace
+}  // namespace engine
