@@ -28,7 +28,6 @@ class GameApplication : private GameSurroundings, private bridge::Game, public e
   // For tools: does the boot scene's loading without showing it, and opens the screen at once.
   void launchAt(ui::Screen screen);
 
-  // Applies the host's queued callbacks and steps the director. All that this saves is one transaction.
   void runFrame() override;
 
   void enterBackground() override;
@@ -38,7 +37,9 @@ class GameApplication : private GameSurroundings, private bridge::Game, public e
   using GameSurroundings::forceDraw;
 
  private:
-  void prepareLaunch();
+  // Every stretch of the game's own work runs in here: after the queued callbacks, as one transaction.
+  void advance(const std::function<void()>& work);
+  void prepareScreens();
 
   void commitSave() override;
   void reloadSave() override;

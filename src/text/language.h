@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 /// The languages of the game. The numbers are those of the saved setting "confLang".
 enum class GameLanguage {
   Korean,
@@ -20,3 +23,7 @@ enum class GameLanguage {
 };
 
 inline constexpr int kLanguageCount = static_cast<int>(GameLanguage::SimplifiedChinese) + 1;
+
+// The locale codes of the languages, by number.
+inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes{
+    "ko", "en", "ja", "fr", "ru", "pt", "de", "es", "th", "it", "id", "vi", "ar", "zh_TW", "zh_CN"};

@@ -9,6 +9,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/c_handle.h"
+
 namespace platform {
 namespace {
 
@@ -59,7 +61,7 @@ class Transfer {
     return count;
   }
 
-  std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
+  CHandle<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
   std::size_t bodyLimit_;
   engine::HttpClient::Completion completion_;
   bool isSound_ = false;
@@ -135,7 +137,7 @@ class CurlClient::Worker {
     }
   }
 
-  std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_{startLibrary(), curl_multi_cleanup};
+  CHandle<CURLM, curl_multi_cleanup> multi_{startLibrary()};
   std::mutex mutex_;
   Transfers waiting_;
   Transfers running_;

@@ -1,0 +1,45 @@
+#include "app/entry.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <syslog.h>
+
+#include "app/game_application.h"
+#include "platform/machine.h"
+#include "platform/net/curl_client.h"
+#include "util/log.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kTitle = "Zombie Ostrel";
+constexpr const char* kPackagedConfiguration = "configuration.json";
+
+void tellPlayer(const std::string& message) {
+  util::logLine(message);
+  platform::showMessage(kTitle, message);
+}
+
+}  // namespace
+
+platform::SaveFile openSave(const std::string& folder) {
+  return {folder, tellPlayer};
+}
+
+void play(platform::PackageFolder package, platform::SaveFile& save, bridge::Host& host,
+          bridge::Settings settings) {
+  ::syslog(LOG_DEBUG, "%s is starting", kTitle);
+  if (settings.localConfiguration.empty()) {
+    settings.localConfiguration = package.read(kPackagedConfiguration).value_or("");
+  }
+  platform::Machine machine({.title = kTitle}, std::move(package));
+  platform::CurlClient http;
+  GameApplication game(
+      {.platform = machine.platform(http), .save = save, .host = host, .settings = std::move(settings)});
+  if (!machine.run(game)) {
+    throw std::runtime_error("the game could not be launched");
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "bridge/host.h"
+#include "bridge/settings.h"
+#include "platform/files/package_folder.h"
+#include "platform/save/save_file.h"
+
+namespace app {
+
+// Opens the player's save. Trouble that the game survives is logged and shown in a message box; for any
+// other it throws std::runtime_error, worded for the player.
+[[nodiscard]] platform::SaveFile openSave(const std::string& folder);
+
+// The entry function: opens a window and plays in it, on the calling thread, until the game ends. Throws
+// std::runtime_error, worded for the player, if it cannot start.
+void play(platform::PackageFolder package, platform::SaveFile& save, bridge::Host& host,
+          bridge::Settings settings);
+
+}  // namespace app

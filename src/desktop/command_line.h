@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "bridge/settings.h"
+#include "text/language.h"
+
+namespace desktop {
+
+// What the player asked for, on the command line and in the environment.
+struct Options {
+  std::string saveFolder;
+  GameLanguage language = GameLanguage::English;
+  bool sandboxStore = false;
+  bridge::Settings settings;
+};
+
+struct ExitCode {
+  int value;
+};
+
+// Gives an exit code when there is nothing to play: it has then printed the help, the version or the error.
+[[nodiscard]] std::variant<Options, ExitCode> readCommandLine(int argc, const char* const* argv);
+
+}  // namespace desktop

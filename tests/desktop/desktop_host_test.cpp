@@ -1,0 +1,74 @@
+#include "desktop/desktop_host.h"
+
+#include <gmock/gmock.h>
+
+#include "app/game_application.h"
+#include "bridge/requests.h"
+#include "model/game_data.h"
+#include "support/headless_platform.h"
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class DesktopHostTest : public testing::Test {
+ protected:
+  void start(desktop::DesktopHost::Options options) {
+    game.reset();
+    host.emplace(save, std::move(options)).introduce();
+    game.emplace(app::Services{.platform = machine.services(), .save = save, .host = *host}).runFrame();
+    g_Data.loadGameLocal();
+  }
+
+  HeadlessPlatform machine;
+  platform::SaveFile save;
+  std::optional<desktop::DesktopHost> host;
+  std::optional<app::GameApplication> game;
+};
+
+TEST_F(DesktopHostTest, ASavedLanguageWins) {
+  start({.language = GameLanguage::Thai});
+  EXPECT_EQ(g_Data.confLang, 8);
+  start({.language = GameLanguage::German});
+  EXPECT_EQ(g_Data.confLang, 8);
+}
+
+TEST_F(DesktopHostTest, NothingWaitsForEver) {
+  start({});
+  EXPECT_FALSE(checkingEEAUserJNI() || g_Data.isConsentPending);
+
+  g_Data.netBusy = true;
+  doSaveOrLoadJNI();
+  EXPECT_FALSE(g_Data.netBusy);
+  EXPECT_EQ(g_Data.cloudResult, -98);
+
+  g_Data.isWaitRoom = true;
+  matchMakeJNI();
+  EXPECT_FALSE(g_Data.isWaitRoom);
+  EXPECT_NE(g_Data.roomStatus, 0);
+}
+
+TEST_F(DesktopHostTest, OnlyTheSandboxStoreSells) {
+  for (const bool sandbox : {false, true}) {
+    start({.sandboxStore = sandbox});
+    EXPECT_THAT(g_Data.productPrice, Each(sandbox ? "TEST" : "N/A"));
+    g_Data.iapPending = true;
+    purchaseIABJNI(2);
+    EXPECT_FALSE(g_Data.iapPending);
+    EXPECT_EQ(g_Data.iapOkToGive, sandbox);
+  }
+}
+
+TEST_F(DesktopHostTest, OpensOnlyWebLinks) {
+  std::vector<std::string> opened;
+  start({.openLink = [&](const std::string& url) { opened.push_back(url); }});
+  for (const char* const url :
+       {"", "file:///etc/passwd", "--help", "/bin/sh", "httpx://example.com", "https://example.com/a --flag",
+        "https://example.com/\n", "http://example.com/", "https://example.com/?a=1&b=2"}) {
+    openURLJNI(url);
+  }
+  EXPECT_THAT(opened, ElementsAre("http://example.com/", "https://example.com/?a=1&b=2"));
+}
+
+}  // namespace

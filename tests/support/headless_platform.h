@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/package_folder.h"
+#include "platform/files/sdl_image_codec.h"
+#include "platform/net/curl_client.h"
+#include "platform/text/pango_typesetter.h"
+#include "platform/video/offscreen_renderer.h"
+
+// Plays nothing, and notes what it is told to do with the sound as a whole.
+class NotingAudio : public engine::Audio {
+ public:
+  void preloadEffect(const std::string&) override {}
+  engine::SoundId playEffect(const std::string&, bool) override { return 1; }
+  void stopEffect(engine::SoundId) override {}
+  void stopAllEffects() override { notes.emplace_back("stop effects"); }
+  void pauseAllEffects() override { notes.emplace_back("pause effects"); }
+  void resumeAllEffects() override { notes.emplace_back("resume effects"); }
+  void playMusic(const std::string& name, bool loop) override {
+    notes.push_back((loop ? "loop " : "") + name);
+  }
+  void stopMusic() override { notes.emplace_back("stop music"); }
+  void pauseMusic() override { notes.emplace_back("pause music"); }
+  void resumeMusic() override { notes.emplace_back("resume music"); }
+  [[nodiscard]] bool isMusicPlaying() const override { return false; }
+
+  std::vector<std::string> notes;
+};
+
+// The real platform with neither display nor sound, on the package that the build has baked.
+struct HeadlessPlatform {
+  [[nodiscard]] engine::Platform services() { return {package, images, renderer, typesetter, audio, http}; }
+
+  platform::PackageFolder package;
+  platform::SdlImageCodec images;
+  platform::OffscreenRenderer renderer{{480, 800}};
+  platform::PangoTypesetter typesetter;
+  NotingAudio audio;
+  platform::CurlClient http;
+};
