@@ -5,6 +5,8 @@
 #include "model/game_data.h"
 #include "text/catalogue.h"
 #include "text/language.h"
+#include "ui/metrics.h"
+#include "ui/navigation.h"
 
 namespace app {
 
@@ -25,7 +27,7 @@ GameApplication::~GameApplication() {
 bool GameApplication::launch() {
   advance([this] {
     prepareScreens();
-    director().runWithScene([] { return createScene(ui::Screen{}); });
+    director().runWithScene([] { return createScene(ui::Screen::First); });
   });
   return true;
 }
@@ -77,6 +79,8 @@ void GameApplication::advance(const std::function<void()>& work) {
 
 void GameApplication::prepareScreens() {
   director().setDesignSize(chooseDesignSize(director().platform().renderer.frameSize()));
+  ui::setMetrics(director().designSize());
+  ui::setScreenTable(factoryOf);
 }
 
 void GameApplication::commitSave() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bridge/requests.h"
+#include "ui/random.h"
 
 namespace app {
 
@@ -82,6 +83,7 @@ int GameSurroundings::random() {
 void GameSurroundings::reseedRandom() {
   const std::uint32_t seed = seed_.value_or(static_cast<std::uint32_t>(now()));
   dice_.seed(seed);
+  ui::seedLooks(seed);
 }
 
 void GameSurroundings::notifyFirstRun() {

@@ -1,14 +1,73 @@
 #include "app/screens.h"
 
-namespace app {
+#include <initializer_list>
+#include <typeinfo>
 
-std::unique_ptr<engine::Scene> createScene(ui::Screen) {
-  return std::make_unique<engine::Scene>();
+#include "ui/navigation.h"
+
+namespace app {
+namespace {
+
+using ui::Screen;
+
+struct Row {
+  Screen screen;
+  std::string_view className;
+  const std::type_info& type;
+  std::unique_ptr<engine::Scene> (*create)();
+};
+
+template <typename SceneClass>
+[[maybe_unused]] Row row(Screen screen, std::string_view className) {
+  return {screen, className, typeid(SceneClass), &SceneClass::createScene};
 }
-std::optional<ui::Screen> findScreen(std::string_view) {
+
+// The one place that knows every screen's class.
+const std::initializer_list<Row> kScreens{
+    // The front end
+
+    // The tower
+
+    // The base
+
+    // The shop
+
+    // Battles
+
+    // Films
+};
+
+}  // namespace
+
+engine::SceneFactory factoryOf(Screen screen) {
+  for (const Row& entry : kScreens) {
+    if (entry.screen == screen) {
+      return entry.create;
+    }
+  }
+  return {};
+}
+
+std::unique_ptr<engine::Scene> createScene(Screen screen) {
+  const engine::SceneFactory factory = factoryOf(screen);
+  return factory ? factory() : std::make_unique<engine::Scene>();
+}
+
+std::optional<Screen> findScreen(std::string_view className) {
+  for (const Row& entry : kScreens) {
+    if (entry.className == className) {
+      return entry.screen;
+    }
+  }
   return std::nullopt;
 }
-std::string_view classNameOf(const engine::Scene&) {
+
+std::string_view classNameOf(const engine::Scene& scene) {
+  for (const Row& entry : kScreens) {
+    if (entry.type == typeid(scene)) {
+      return entry.className;
+    }
+  }
   return {};
 }
 

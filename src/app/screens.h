@@ -12,6 +12,7 @@ enum class Screen;
 
 namespace app {
 
+[[nodiscard]] engine::SceneFactory factoryOf(ui::Screen screen);
 [[nodiscard]] std::unique_ptr<engine::Scene> createScene(ui::Screen screen);
 
 // Tools name a screen by its scene's class, such as "Scene_Car".
