@@ -1,0 +1,78 @@
+#include "bench/fixture.h"
+
+#include <string>
+
+#include "app/screens.h"
+#include "bench/allocations.h"
+#include "replay/player.h"
+
+namespace bench {
+namespace {
+
+constexpr int kMeasuredFrames = 300;
+// Enough for textures to be made, labels to settle and buffers to reach their size.
+constexpr int kWarmUpFrames = 5;
+
+benchmark::Counter perFrame(std::int64_t total) {
+  return {static_cast<double>(total), benchmark::Counter::kAvgIterations};
+}
+
+void rasterise(platform::OffscreenRenderer& renderer) {
+  benchmark::DoNotOptimize(renderer.readFrame());
+}
+
+}  // namespace
+
+void asFrames(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+}
+
+bool play(benchmark::State& state, replay::Rig& rig, std::string_view script) {
+  const replay::Outcome outcome = replay::play(rig, script);
+  if (outcome.verdict != replay::Verdict::Passed) {
+    state.SkipWithError(("line " + std::to_string(outcome.line) + ": " + outcome.message).c_str());
+  }
+  return outcome.verdict == replay::Verdict::Passed;
+}
+
+void measureFrames(benchmark::State& state, platform::OffscreenRenderer& renderer, engine::Director& director,
+                   const std::function<void()>& update) {
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    update();
+    director.draw();
+    rasterise(renderer);
+  }
+  std::int64_t drawCalls = 0;
+  std::int64_t allocations = 0;
+  for ([[maybe_unused]] auto frame : state) {
+    const std::int64_t before = allocationCount();
+    update();
+    director.draw();
+    allocations += allocationCount() - before;
+    drawCalls += renderer.drawCalls();
+    state.PauseTiming();
+    rasterise(renderer);
+    state.ResumeTiming();
+  }
+  state.counters["draw_calls"] = perFrame(drawCalls);
+  state.counters["allocations"] = perFrame(allocations);
+}
+
+void measureScreen(benchmark::State& state, std::string_view script) {
+  replay::Rig rig;
+  if (play(state, rig, script)) {
+    measureFrames(state, rig.renderer(), rig.director(), [&rig] { rig.runFrames(1); });
+  }
+}
+
+void measureOpening(benchmark::State& state, std::string_view script, ui::Screen screen) {
+  replay::Rig rig;
+  if (play(state, rig, script)) {
+    measureFrames(state, rig.renderer(), rig.director(), [&rig, screen] {
+      rig.director().replaceScene([screen] { return app::createScene(screen); });
+      rig.runFrames(1);
+    });
+  }
+}
+
+}  // namespace bench

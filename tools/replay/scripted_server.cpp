@@ -1,0 +1,25 @@
+#include "replay/scripted_server.h"
+
+namespace replay {
+
+void ScriptedServer::get(const std::string& url, Completion completion) {
+  waiting_.emplace_back(url, std::move(completion));
+}
+
+void ScriptedServer::deliverAnswers() {
+  for (const auto& [url, completion] : std::exchange(waiting_, {})) {
+    completion(responseTo(url));
+  }
+}
+
+engine::HttpResponse ScriptedServer::responseTo(const std::string& url) const {
+  constexpr int kOk = 200;
+  for (const auto& [partOfUrl, body] : bodies_) {
+    if (url.find(partOfUrl) != std::string::npos) {
+      return {.received = true, .status = kOk, .body = body};
+    }
+  }
+  return {};
+}
+
+}  // namespace replay

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace replay {
+
+// Stands in for the network. A request is over by the next frame, and fails unless it has an answer.
+class ScriptedServer : public engine::HttpClient {
+ public:
+  // From now on, requests whose address holds that text get this body.
+  void answer(const std::string& partOfUrl, std::string body) { bodies_[partOfUrl] = std::move(body); }
+  void dropRequests() { waiting_.clear(); }
+
+  void get(const std::string& url, Completion completion) override;
+  void deliverAnswers() override;
+
+ private:
+  [[nodiscard]] engine::HttpResponse responseTo(const std::string& url) const;
+
+  std::map<std::string, std::string> bodies_;
+  std::vector<std::pair<std::string, Completion>> waiting_;
+};
+
+}  // namespace replay
