@@ -33,7 +33,7 @@ void play(platform::PackageFolder package, platform::SaveFile& save, bridge::Hos
   if (settings.localConfiguration.empty()) {
     settings.localConfiguration = package.read(kPackagedConfiguration).value_or("");
   }
-  platform::Machine machine({.title = kTitle}, std::move(package));
+  platform::Machine machine({.title = kTitle, .format = GameApplication::kSurfaceFormat}, std::move(package));
   platform::CurlClient http;
   GameApplication game(
       {.platform = machine.platform(http), .save = save, .host = host, .settings = std::move(settings)});

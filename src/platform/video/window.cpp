@@ -30,7 +30,19 @@ engine::PixelSize freeDisplayArea() {
   return SDL_GetDisplayUsableBounds(0, &area) == 0 ? engine::PixelSize{area.w, area.h} : kUnknownDisplay;
 }
 
+void askFor(const engine::SurfaceFormat& format) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+}
+
 SDL_Window* createWindow(const Window::Options& options) {
+  if (options.format) {
+    askFor(*options.format);
+  }
   const engine::PixelSize size = options.size ? *options.size : windowSizeFor(freeDisplayArea());
   // Hidden for now: SDL may replace the window while it looks for a renderer, which would flicker.
   return orThrow(

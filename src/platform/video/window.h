@@ -17,8 +17,9 @@ class Window {
  public:
   struct Options {
     std::string title;
-    std::optional<engine::PixelSize> size;  // without one, the window fits the display
-    bool isOffscreen = false;               // needs no display, and is never seen
+    std::optional<engine::PixelSize> size;        // without one, the window fits the display
+    bool isOffscreen = false;                     // needs no display, and is never seen
+    std::optional<engine::SurfaceFormat> format;  // without one, whatever the driver prefers
   };
 
   // Throws std::runtime_error, worded for the player, if there is no display.

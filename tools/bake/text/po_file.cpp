@@ -79,3 +79,8 @@ Messages readPoFile(const std::string& path) {
 }
 
 }  // namespace bake
+
+// libgettextpo does not free all that it reads, which would fail the build under the leak sanitizer.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:libgettextpo";
+}
