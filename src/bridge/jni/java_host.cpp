@@ -42,7 +42,7 @@ class Call {
   [[nodiscard]] std::optional<Value> run(const MethodInfo& info, Arguments arguments) {
     std::vector<jvalue> values;
     for (const Value& argument : arguments) {
-      values.push_back(std::visit([this](const auto& value) { return pack(value); }, argument));
+      values.push_back(std::visit([this](const auto& value) { return this->pack(value); }, argument));
       if (threw(info.name)) {
         return std::nullopt;
       }
