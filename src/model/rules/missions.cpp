@@ -22,6 +22,16 @@ void reportAchievement(GameData& data, Achievement achievement) {
   data.surroundings().reportAchievement(data.gpgsAchiId[achievement]);
 }
 
+void reportMilestones(GameData& data, int total, const std::array<Achievement, 3>& achievements) {
+  int milestone = 100;
+  for (const Achievement achievement : achievements) {
+    if (total >= milestone) {
+      reportAchievement(data, achievement);
+    }
+    milestone *= 10;
+  }
+}
+
 }  // namespace rules
 
 void GameData::safeSetMissionAsFinished(int mission) {

@@ -12,5 +12,7 @@ void countBossKill(GameData& data, int boss);
 
 // Unlocks an achievement of the platform's game services. Reporting one again does no harm.
 void reportAchievement(GameData& data, Achievement achievement);
+// Unlocks those of the achievements for 100, 1,000 and 10,000 that the total has come up to.
+void reportMilestones(GameData& data, int total, const std::array<Achievement, 3>& achievements);
 
 }  // namespace rules

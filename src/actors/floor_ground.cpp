@@ -1,0 +1,28 @@
+#include "actors/floor_ground.h"
+
+#include <fmt/format.h>
+
+#include "ui/kit.h"
+
+namespace actors {
+namespace {
+
+constexpr int kZonesPerPicture = 4;
+constexpr int kEndlessZone = 20;
+
+int zoneOf(int floor) {
+  const t_floor* row = g_Data.floorAt(floor);
+  return row != nullptr ? row->zoneIdx : kEndlessZone;
+}
+
+}  // namespace
+
+FloorGround::FloorGround(int floor)
+    : Chained(fmt::format("bg_{:03}(480x128).png", zoneOf(floor) / kZonesPerPicture + 1),
+              Rect{0, zoneOf(floor) % kZonesPerPicture * kFloorHeight, 480, kFloorHeight}) {}
+
+Sprite& addLiftGate(Node& floor) {
+  return ui::addPicture(floor, "gate_ev.png", {400, 52});
+}
+
+}  // namespace actors

@@ -1,0 +1,149 @@
+#include "model/rules/fight.h"
+
+#include <array>
+
+#include "model/numbers.h"
+#include "model/rules/missions.h"
+#include "model/rules/super_zombies.h"
+
+namespace rules {
+namespace {
+
+constexpr float kGiantPercent = 25;
+constexpr int kRetryCubesPerSuperDna = 10;
+
+struct GiantBonus {
+  int moneyFactor = 1;
+  int superDnaFactor = 1;
+};
+
+constexpr std::array<GiantBonus, 9> kGiantBonuses{
+    {{10, 1}, {1, 2}, {20, 1}, {1, 4}, {40, 1}, {1, 8}, {1, 16}, {1, 32}, {120, 1}}};
+
+// A hyper boss cannot be researched, and its level 0 adds nothing.
+std::int64_t superDnaPerCatch(const t_superzombie& boss) {
+  return boss.sdnaBase + boss.research[boss.bossresrchLv].sdnaBonus;
+}
+
+void rollGiant(GameData& data) {
+  data.bfIsGiant = rollChance(data, data.rate2x_giantboss ? 2 * kGiantPercent : kGiantPercent);
+  data.bfGiantBonus = -1;
+  if (data.bfIsGiant) {
+    data.bfBossPower *= 2;
+    data.bfGiantBonus = data.random(kGiantBonuses.size());
+  }
+}
+
+void countCatch(GameData& data) {
+  if (data.bfIsHBoss) {
+    data.add(data.HBkillcount, 1);
+    return;
+  }
+  t_superzombie& boss = data.bossTbl[data.bfBossIdx];
+  data.add(boss.bosskillCnt, 1);
+  data.set(boss.bosscanResrch, true);
+  countBossKill(data, data.bfBossIdx);
+}
+
+void payWin(GameData& data) {
+  const t_superzombie& boss = bossOfFight(data);
+  const GiantBonus bonus = data.bfIsGiant ? kGiantBonuses[data.bfGiantBonus] : GiantBonus{};
+  const std::int64_t money = boss.moneyMin + data.random(static_cast<int>(boss.moneyMax - boss.moneyMin));
+  data.bfMoney = money * bonus.moneyFactor;
+  data.bfSdna = superDnaPerCatch(boss) * bonus.superDnaFactor;
+  countCatch(data);
+  grant(data, Currency::Money, data.bfMoney);
+  grant(data, Currency::SuperDna, data.bfSdna);
+  data.add(data.totalszombiekill, 1);
+  reportMilestones(data, data.totalszombiekill,
+                   {Achievement::Killed100, Achievement::Killed1000, Achievement::Killed10000});
+}
+
+void fight(GameData& data) {
+  data.bfWinRatio = winChance(data.getSoldierPowerWithSpecialistBonus(true), data.bfBossPower);
+  data.bfMoney = 0;
+  data.bfSdna = 0;
+  if (rollChance(data, data.bfWinRatio)) {
+    payWin(data);
+  }
+}
+
+}  // namespace
+
+int bossKindOn(const GameData& data, int floor) {
+  for (int kind = kFloorBossCount - 1; kind > 0; --kind) {
+    if (floor >= data.bossTbl[kind].firstFlr && floor <= data.bossTbl[kind].lastFlr) {
+      return kind;
+    }
+  }
+  return 0;
+}
+
+float rollBossPower(GameData& data, float usualPower) {
+  const float spread = 0.2F * usualPower;
+  const auto hundredths = static_cast<float>(data.random(wholePart<int>(spread * 2 * 100)));
+  return usualPower + (hundredths - 100 * spread) / 100;
+}
+
+float winChance(float squadPower, float bossPower) {
+  return squadPower / (squadPower + bossPower) * 100;
+}
+
+bool rollChance(GameData& data, float percent) {
+  return percent > static_cast<float>(data.random(1000)) / 10;
+}
+
+bool startFight(GameData& data, int floor) {
+  const std::optional<BossSighting> boss = removeSuperZombie(data, floor);
+  if (!boss) {
+    return false;
+  }
+  data.bfFloor = floor;
+  data.bfIsHBoss = boss->isHyper;
+  data.bfBossIdx = boss->isHyper ? data.HBgameWDay : bossKindOn(data, floor);
+  data.bfFirstTry = true;
+  data.bfIsRetry = false;
+  data.bfRetryCnt = 0;
+  data.bfSdnaPerCatch = superDnaPerCatch(bossOfFight(data));
+  data.bfBossPower = rollBossPower(data, bossOfFight(data).power);
+  rollGiant(data);
+  fight(data);
+  return true;
+}
+
+const t_superzombie& bossOfFight(const GameData& data) {
+  return data.bossTbl[(data.bfIsHBoss ? kFloorBossCount : 0) + data.bfBossIdx];
+}
+
+bool isFightWon(const GameData& data) {
+  return data.bfSdna != 0;
+}
+
+void offerRetry(GameData& data) {
+  ++data.bfRetryCnt;
+}
+
+Price retryPrice(const GameData& data, RetryPayment payment) {
+  if (payment == RetryPayment::Tracker) {
+    return {Currency::Trackers, 1};
+  }
+  return {Currency::Cubes, data.bfRetryCnt * data.bfSdnaPerCatch * kRetryCubesPerSuperDna};
+}
+
+std::optional<Shortfall> retryFight(GameData& data, RetryPayment payment) {
+  if (const auto shortfall = spend(data, retryPrice(data, payment))) {
+    return shortfall;
+  }
+  data.bfFirstTry = false;
+  data.bfIsRetry = true;
+  data.bfBossPower /= 2;
+  fight(data);
+  return std::nullopt;
+}
+
+bool rollAdAfterFight(GameData& data) {
+  return data.tutorial[Tutorial::ReviewRequest] && isFightWon(data) && data.bfIsGiant &&
+         data.random(100) < data.ad_percent_boss;
+}
+
+}  // namespace rules

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+
+#include "model/game_data.h"
+
+// What doors and super zombies have in common: both come to cleared floors, in waves.
+namespace rules {
+
+// Nothing comes to the last floor of the tower or to the endless ones.
+[[nodiscard]] inline int deepestVisitedFloor(const GameData& data) {
+  return std::min(data.curFlr, kFloorCount) - 1;
+}
+
+// One for every five cleared floors.
+[[nodiscard]] inline int waveSize(const GameData& data, int largest) {
+  return std::min(largest, (data.curFlr - 1) / 5);
+}
+
+// Counts a second, and starts again from 0 when a wave is due.
+[[nodiscard]] inline bool countTowardWave(int& seconds, int period) {
+  seconds = seconds + 1 < period ? seconds + 1 : 0;
+  return seconds == 0;
+}
+
+}  // namespace rules
