@@ -4,6 +4,7 @@
 
 #include "bridge/connection.h"
 #include "model/game_data.h"
+#include "model/rules/orders.h"
 #include "model/rules/packages.h"
 #include "model/rules/settings.h"
 
@@ -85,14 +86,11 @@ void cppPriceSet(bridge::Prices prices) {
 }
 
 void cppSetOKtoGiveCube() {
-  onEngineThread([] {
-    g_Data.iapOkToGive = true;
-    g_Data.iapPending = false;
-  });
+  onEngineThread([] { rules::completeOrder(g_Data); });
 }
 
 void cppSetPendingtoFalse() {
-  store(g_Data.iapPending, false);
+  onEngineThread([] { rules::cancelOrder(g_Data); });
 }
 
 void cppOKtoGivePackage(std::int32_t kind) {

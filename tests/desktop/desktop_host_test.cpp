@@ -5,6 +5,7 @@
 #include "app/game_application.h"
 #include "bridge/requests.h"
 #include "model/game_data.h"
+#include "model/rules/orders.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -53,10 +54,10 @@ TEST_F(DesktopHostTest, OnlyTheSandboxStoreSells) {
   for (const bool sandbox : {false, true}) {
     start({.sandboxStore = sandbox});
     EXPECT_THAT(g_Data.productPrice, Each(sandbox ? "TEST" : "N/A"));
-    g_Data.iapPending = true;
+    ASSERT_TRUE(rules::openOrder(g_Data, 2));
     purchaseIABJNI(2);
     EXPECT_FALSE(g_Data.iapPending);
-    EXPECT_EQ(g_Data.iapOkToGive, sandbox);
+    EXPECT_EQ(g_Data.smpTbl[kQuantumCube].smpCnt, sandbox ? 1000 : 0);
   }
 }
 
