@@ -20,6 +20,10 @@ GameApplication::GameApplication(const Services& services)
 }
 
 GameApplication::~GameApplication() {
+  // The scenes are about to see their exit, which a crash would never let them save from.
+  if (!director().hasQuit()) {
+    holdFlushesForGood();
+  }
   director().audio().stopAllEffects();
   director().audio().stopMusic();
 }

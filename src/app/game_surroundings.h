@@ -16,6 +16,7 @@ class GameSurroundings : public Surroundings {
   // Holds back the flushes that the work makes and commits them together when it is done, so that a crash
   // can never come between a price and its goods.
   void asOneTransaction(const std::function<void()>& work);
+  void holdFlushesForGood() { isHoldingFlushes_ = true; }
 
   // Makes this the next of the rules' random numbers, after any forced earlier.
   void forceDraw(int value) { forcedDraws_.push_back(value); }

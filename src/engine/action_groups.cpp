@@ -19,6 +19,13 @@ class Sequence final : public CopyableStep<Sequence> {
         rounds_(actions_.empty() ? 0 : rounds),
         spinsOnTheSpot_(std::isinf(rounds) && lengthOf(actions_) == 0) {}
 
+  // A plain sequence hands its actions over, which saves a step in every frame.
+  static Action repeating(Action action, double rounds) {
+    auto* const plain = dynamic_cast<Sequence*>(&action.step());
+    const bool handsOver = plain != nullptr && plain->rounds_ == 1;
+    return makeAction<Sequence>(handsOver ? std::move(plain->actions_) : listOf(std::move(action)), rounds);
+  }
+
   void begin(Node& /*node*/) override {
     roundsDone_ = 0;
     index_ = 0;
@@ -199,11 +206,11 @@ Action easeExpoInOut(Action action) {
 }
 
 Action repeat(Action action, int times) {
-  return makeAction<Sequence>(listOf(std::move(action)), std::max(times, 0));
+  return Sequence::repeating(std::move(action), std::max(times, 0));
 }
 
 Action forever(Action action) {
-  return makeAction<Sequence>(listOf(std::move(action)), kEndless);
+  return Sequence::repeating(std::move(action), kEndless);
 }
 
 Action sequence(std::vector<Action> actions) {

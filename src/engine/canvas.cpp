@@ -70,21 +70,30 @@ void Canvas::addQuad(const Rect& area, const Rect& source, const Transform& toPi
   const std::uint8_t green = premultiplied(tint.green);
   const std::uint8_t blue = premultiplied(tint.blue);
   const std::uint8_t alpha = premultiplied(1);
-  const auto addCorner = [&](Vec2 corner, float u, float v) {
+  const auto vertexAt = [&](Vec2 corner, float u, float v) {
     const Vec2 pixel = toPixels.apply(corner);
-    vertices_.push_back({pixel.x, pixel.y, red, green, blue, alpha, u, v});
+    return Vertex{pixel.x, pixel.y, red, green, blue, alpha, u, v};
   };
   // The source counts y from the top, the area from the bottom.
-  addCorner({area.x, area.top()}, source.x, source.y);
-  addCorner({area.right(), area.top()}, source.right(), source.y);
-  addCorner({area.right(), area.y}, source.right(), source.y + source.height);
-  addCorner({area.x, area.y}, source.x, source.y + source.height);
+  const std::span<Vertex, 4> quad = nextQuad();
+  quad[0] = vertexAt({area.x, area.top()}, source.x, source.y);
+  quad[1] = vertexAt({area.right(), area.top()}, source.right(), source.y);
+  quad[2] = vertexAt({area.right(), area.y}, source.right(), source.y + source.height);
+  quad[3] = vertexAt({area.x, area.y}, source.x, source.y + source.height);
+}
+
+std::span<Vertex, 4> Canvas::nextQuad() {
+  if (used_ == vertices_.size()) {
+    vertices_.resize(2 * used_ + 4);
+  }
+  used_ += 4;
+  return std::span(vertices_).first(used_).last<4>();
 }
 
 void Canvas::flush() {
-  if (!vertices_.empty()) {
-    renderer_.drawQuads(*texture_, blend_, vertices_);
-    vertices_.clear();
+  if (used_ > 0) {
+    renderer_.drawQuads(*texture_, blend_, std::span(vertices_).first(used_));
+    used_ = 0;
   }
 }
 

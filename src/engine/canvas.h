@@ -33,6 +33,7 @@ class Canvas {
  private:
   void use(const Texture& texture, Page* page, Blend blend);
   void addQuad(const Rect& area, const Rect& source, const Transform& toPixels, const Tint& tint);
+  [[nodiscard]] std::span<Vertex, 4> nextQuad();
   void flush();
 
   Renderer& renderer_;
@@ -42,7 +43,8 @@ class Canvas {
   const Texture* texture_ = nullptr;
   Page* page_ = nullptr;  // that the texture belongs to, if any
   Blend blend_ = Blend::Normal;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_;  // only grows, so that quads are written in place
+  std::size_t used_ = 0;
 };
 
 }  // namespace engine

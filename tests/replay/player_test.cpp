@@ -6,6 +6,7 @@
 
 #include "engine/label.h"
 #include "engine/menu.h"
+#include "model/game_data.h"
 #include "replay/rig.h"
 #include "replay/script.h"
 #include "support/temp_folder.h"
@@ -124,6 +125,18 @@ TEST_F(PlayerTest, KeysAreReadFromWhatWasCommitted) {
       "expect key tutorial5 false\n expect key bnkBal 4999999999..5000000000");
   rig.save().set("smp0Cnt", 7);
   expectPasses("expect key smp0Cnt 150");
+}
+
+TEST_F(PlayerTest, AScreenSavesOnItsWayOutWhenClosedButNotWhenKilled) {
+  struct SavingScene : engine::Scene {
+    void onExit() override { g_Data.set(g_Data.smpTbl[0].smpCnt, 9); }
+  };
+  for (const char* ending : {"kill\n expect key smp0Cnt 0", "close\n expect key smp0Cnt 9"}) {
+    startTestScene();
+    rig.director().replaceScene([] { return std::make_unique<SavingScene>(); });
+    rig.runFrames(1);
+    expectPasses(ending);
+  }
 }
 
 TEST_F(PlayerTest, WhatIsMissingFailsTheRunAfterItsShots) {

@@ -27,6 +27,9 @@ struct Stage {
 void sprites(benchmark::State& state) {
   constexpr int kSide = 32;
   Stage stage;
+  // The window's size changes nothing that is timed, but filling a large one without a graphics card would
+  // empty the processor's caches between frames.
+  stage.rig.renderer().resize({24, 40});
   const Frame& picture = stage.director.pictures().add(
       "square", {{kSide, kSide}, std::vector<std::uint8_t>(kSide * kSide * 4, 255)});
   for (int index = 0; index < state.range(0); ++index) {
