@@ -99,9 +99,12 @@ SupportArms::SupportArms() : Chained("sarms0.png") {
 }
 
 Action SupportArms::landing() {
+  return sequence(easeExpoOut(moveTo(0.5F, {380, 35})), unfolding());
+}
+
+Action SupportArms::unfolding() {
   constexpr float kSecondsPerFrame = 0.075F;
-  return sequence(easeExpoOut(moveTo(0.5F, {380, 35})), ui::playing(Sound::Mech1),
-                  animate(frameNames("sarms{:02}.png", 1, 5), kSecondsPerFrame),
+  return sequence(ui::playing(Sound::Mech1), animate(frameNames("sarms{:02}.png", 1, 5), kSecondsPerFrame),
                   ui::playing(Sound::HeavyLanding), ui::playing(Sound::Mech2),
                   animate(frameNames("sarms{:02}.png", 6, 14), kSecondsPerFrame));
 }

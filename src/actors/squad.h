@@ -47,6 +47,7 @@ class SupportArms : public engine::Chained<SupportArms, engine::Sprite> {
 
   // Drops onto the floor and unfolds, with its sounds.
   [[nodiscard]] static engine::Action landing();
+  [[nodiscard]] static engine::Action unfolding();
   void openFire();
 };
 

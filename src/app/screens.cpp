@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
 namespace app {
@@ -31,6 +32,7 @@ const std::initializer_list<Row> kScreens{
     // The base
 
     // The shop
+    row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
 
