@@ -3,7 +3,8 @@
 #include "app/design_size.h"
 #include "app/screens.h"
 #include "model/game_data.h"
-#include "text/catalogue.h"
+#include "online/configuration.h"
+#include "scenes/frontend/boot/boot_scene.h"
 #include "text/language.h"
 #include "ui/metrics.h"
 #include "ui/navigation.h"
@@ -39,8 +40,8 @@ bool GameApplication::launch() {
 void GameApplication::launchAt(ui::Screen screen) {
   advance([this, screen] {
     prepareScreens();
-    g_Data.loadGameLocal();
-    g_TEXT.textsetting(g_Data.confLang);
+    Scene_First::loadGame();
+    online::readJSON(connection_.settings().localConfiguration);
     director().runWithScene([screen] { return createScene(screen); });
   });
 }

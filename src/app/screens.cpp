@@ -3,6 +3,13 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/frontend/boot/boot_scene.h"
+#include "scenes/frontend/daily/daily_scene.h"
+#include "scenes/frontend/options/coupon_scene.h"
+#include "scenes/frontend/options/help_scene.h"
+#include "scenes/frontend/options/option_scene.h"
+#include "scenes/frontend/title/quit_scene.h"
+#include "scenes/frontend/title/title_scene.h"
 #include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
@@ -26,6 +33,10 @@ template <typename SceneClass>
 // The one place that knows every screen's class.
 const std::initializer_list<Row> kScreens{
     // The front end
+    row<Scene_First>(Screen::First, "Scene_First"), row<Scene_Title>(Screen::Title, "Scene_Title"),
+    row<Cerem_Daily>(Screen::Daily, "Cerem_Daily"), row<Scene_Option>(Screen::Option, "Scene_Option"),
+    row<Scene_Help>(Screen::Help, "Scene_Help"), row<Scene_Coupon>(Screen::Coupon, "Scene_Coupon"),
+    row<Scene_Quit>(Screen::Quit, "Scene_Quit"),
 
     // The tower
 
