@@ -62,7 +62,7 @@ class DrawCounter : public Node {
     ticket_->add<Label>("1", 18).at(112, 19);
     ui::addPicture(*ticket_, "ticket_bg.png", {-12, 25}).run(ui::pulsing());
     ui::addPicture(*ticket_, icon, {-4, 42});
-    ticketCount_ = &ticket_->add<Label>("", 18).shrinkToFit(40).at(12, 38);
+    ticketCount_ = &ticket_->add<Label>("", 18).shrinkToFit(28).at(12, 38);
   }
 
   void addBalance(const char* icon) {
