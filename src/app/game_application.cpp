@@ -21,10 +21,11 @@ GameApplication::GameApplication(const Services& services)
 }
 
 GameApplication::~GameApplication() {
-  // The scenes are about to see their exit, which a crash would never let them save from.
+  // The scenes end while the host is still connected, so that they can save. A crash would not let them.
   if (!director().hasQuit()) {
     holdFlushesForGood();
   }
+  director().endScenes();
   director().audio().stopAllEffects();
   director().audio().stopMusic();
 }

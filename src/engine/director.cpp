@@ -55,9 +55,13 @@ Director::Director(const Platform& platform)
 Director::~Director() {
   // The scenes that go must meet their own director, also when a newer one exists.
   Director* const newest = std::exchange(current, this);
+  endScenes();
+  current = newest == this ? nullptr : newest;
+}
+
+void Director::endScenes() {
   scenes_->clear();
   destroyRetired();
-  current = newest == this ? nullptr : newest;
 }
 
 Transform Director::designToPixels() const {

@@ -44,6 +44,8 @@ class Director {
   void popScene();
   // Builds the first scene at once.
   void runWithScene(const SceneFactory& factory);
+  // Ends every scene at once. Not from inside a frame.
+  void endScenes();
   [[nodiscard]] Scene* runningScene() const;
   [[nodiscard]] bool isChangingScene() const;
 

@@ -1,0 +1,15 @@
+// Linked only under the sanitizers, so that they report the game's leaks and not the system's.
+
+// Fontconfig links its records by offsets, which the leak sanitizer cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
+// The graphics driver stays loaded, since all that its globals point to would look leaked once it had gone.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
+  return 0;
+}
