@@ -10,6 +10,10 @@
 #include "scenes/frontend/options/option_scene.h"
 #include "scenes/frontend/title/quit_scene.h"
 #include "scenes/frontend/title/title_scene.h"
+#include "scenes/facilities/barracks/scene_soldier.h"
+#include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/vehicle_bay/scene_car.h"
+#include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
@@ -41,6 +45,9 @@ const std::initializer_list<Row> kScreens{
     // The tower
 
     // The base
+    row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
+    row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
+    row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
 
     // The shop
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),

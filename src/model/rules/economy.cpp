@@ -104,8 +104,12 @@ float turbineMultiplier(const GameData& data) {
          specialistFactor(data, Specialist::TurbineEngineer);
 }
 
+float robotPower(const GameData& data) {
+  return (drillPower(data) + bodyPower(data)) * turbineMultiplier(data);
+}
+
 float drillRate(const GameData& data) {
-  const float rate = (drillPower(data) + bodyPower(data)) * turbineMultiplier(data);
+  const float rate = robotPower(data);
   if (data.cashLaserStat == LaserState::Firing) {
     return rate * (1 + data.laserTbl[data.cashLaserLvl].value / 100);
   }
@@ -124,8 +128,12 @@ float floorNeed(const GameData& data) {
   return kNeedBeyondBands;
 }
 
+std::int64_t vehicleCapacity(const GameData& data) {
+  return data.carTbl[data.carLvl - 1].capacity + data.carEnhLvl * kEnhancedCapacity;
+}
+
 std::int64_t storageCapacity(const GameData& data) {
-  const std::int64_t capacity = data.carTbl[data.carLvl - 1].capacity + data.carEnhLvl * kEnhancedCapacity;
+  const std::int64_t capacity = vehicleCapacity(data);
   if (!data.spelTbl[Specialist::MotorEngineer].spelisOpen) {
     return capacity;
   }

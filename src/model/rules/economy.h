@@ -18,11 +18,14 @@ inline constexpr std::int64_t kEnhancedCapacity = 200'000;
 [[nodiscard]] float drillPower(const GameData& data);
 [[nodiscard]] float bodyPower(const GameData& data);
 [[nodiscard]] float turbineMultiplier(const GameData& data);
+[[nodiscard]] float robotPower(const GameData& data);
 // Drill points a second, with the laser while it fires.
 [[nodiscard]] float drillRate(const GameData& data);
 
 // Drill points that clear the floor being drilled.
 [[nodiscard]] float floorNeed(const GameData& data);
+// The vehicle's capacity with its enhancement, and the same with its specialist too.
+[[nodiscard]] std::int64_t vehicleCapacity(const GameData& data);
 [[nodiscard]] std::int64_t storageCapacity(const GameData& data);
 
 // The last floor is cleared and the ending not yet seen: time stands still.
