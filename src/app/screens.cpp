@@ -15,6 +15,7 @@
 #include "scenes/facilities/vehicle_bay/scene_car.h"
 #include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/shop/scene_shop.h"
+#include "scenes/main/main_game.h"
 #include "ui/navigation.h"
 
 namespace app {
@@ -43,6 +44,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Quit>(Screen::Quit, "Scene_Quit"),
 
     // The tower
+    row<MainGame>(Screen::Main, "MainGame"),
 
     // The base
     row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),

@@ -94,13 +94,14 @@ bool rollChance(GameData& data, float percent) {
 }
 
 bool startFight(GameData& data, int floor) {
-  const std::optional<BossSighting> boss = removeSuperZombie(data, floor);
-  if (!boss) {
+  t_floor* row = data.floorAt(floor);
+  if (row == nullptr || !row->hasBoss) {
     return false;
   }
   data.bfFloor = floor;
-  data.bfIsHBoss = boss->isHyper;
-  data.bfBossIdx = boss->isHyper ? data.HBgameWDay : bossKindOn(data, floor);
+  data.bfIsHBoss = row->isHBoss;
+  data.bfBossIdx = row->isHBoss ? data.HBgameWDay : bossKindOn(data, floor);
+  removeSuperZombie(data, *row);
   data.bfFirstTry = true;
   data.bfIsRetry = false;
   data.bfRetryCnt = 0;

@@ -1,5 +1,7 @@
 #include "model/rules/super_zombies.h"
 
+#include <optional>
+
 #include "model/rules/waves.h"
 
 namespace rules {
@@ -30,14 +32,12 @@ bool rollHyperBoss(GameData& data) {
          data.hBossCnt == 0 && data.random(kHyperBossRarity) == 0;
 }
 
-BossSighting placeSuperZombie(GameData& data, int floor) {
-  t_floor& row = *data.floorAt(floor);
+void placeSuperZombie(GameData& data, t_floor& row) {
   row.hasBoss = true;
   row.bossTime = data.gamTotSec;
   row.isHBoss = rollHyperBoss(data);
   ++data.bossZmbCnt;
   data.hBossCnt += row.isHBoss ? 1 : 0;
-  return {floor, row.isHBoss};
 }
 
 }  // namespace
@@ -52,26 +52,24 @@ BossWave tickSuperZombies(GameData& data) {
     if (!floor) {
       break;
     }
-    wave.arrived.push_back(placeSuperZombie(data, *floor));
+    placeSuperZombie(data, *data.floorAt(*floor));
+    wave.arrived.push_back(*floor);
   }
   for (int floor = 1; floor <= deepestVisitedFloor(data); ++floor) {
-    const t_floor& row = *data.floorAt(floor);
+    t_floor& row = *data.floorAt(floor);
     if (row.hasBoss && data.gamTotSec - row.bossTime > kSecondsOfStay) {
-      wave.left.push_back(*removeSuperZombie(data, floor));
+      removeSuperZombie(data, row);
+      wave.left.push_back(floor);
     }
   }
   return wave;
 }
 
-std::optional<BossSighting> removeSuperZombie(GameData& data, int floor) {
-  t_floor* row = data.floorAt(floor);
-  if (row == nullptr || !row->hasBoss) {
-    return std::nullopt;
-  }
-  row->hasBoss = false;
+void removeSuperZombie(GameData& data, t_floor& row) {
   --data.bossZmbCnt;
-  data.hBossCnt -= row->isHBoss ? 1 : 0;
-  return BossSighting{floor, std::exchange(row->isHBoss, false)};
+  data.hBossCnt -= row.isHBoss ? 1 : 0;
+  row.hasBoss = false;
+  row.isHBoss = false;
 }
 
 }  // namespace rules
