@@ -6,6 +6,7 @@
 #include "bridge/requests.h"
 #include "model/game_data.h"
 #include "model/rules/orders.h"
+#include "scenes/shop/purchases.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -59,6 +60,15 @@ TEST_F(DesktopHostTest, OnlyTheSandboxStoreSells) {
     EXPECT_FALSE(g_Data.iapPending);
     EXPECT_EQ(g_Data.smpTbl[kQuantumCube].smpCnt, sandbox ? 1000 : 0);
   }
+}
+
+TEST_F(DesktopHostTest, AnAnswerInsideTheCallEndsTheWaitAtOnce) {
+  start({.sandboxStore = true});
+  engine::Node screen;
+  const auto& waiting = screen.add<IAPCallLayer>(PRODUCT_KATE);
+  EXPECT_TRUE(waiting.isRemoved());
+  EXPECT_TRUE(g_Data.katyOn);
+  EXPECT_EQ(screen.children().size(), 1U) << "the confirmation";
 }
 
 TEST_F(DesktopHostTest, OpensOnlyWebLinks) {

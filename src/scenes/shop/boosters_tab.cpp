@@ -56,14 +56,15 @@ Text actionFor(Booster booster, int level) {
 
 void Scene_Shop::fInitBoostersTab() {
   layerBoosters.removeChildren();
-  // The posters are taller than the usual rows that they stand on.
+  // The poster is taller than the row that it stands on, which therefore hangs lower.
   ui::addListHeader(layerBoosters, fromTop(237), "tuto_booster.png",
                     {{Text::BoosterSlogan, 16, Anchor::TopRight, {422, 103}},
                      {Text::BoosterHeadline, 32, Anchor::TopRight, {422, 78}, Colors::Cyan, 290},
                      {Text::ShopSlogan, 16, Anchor::BottomRight, {422, 8}}});
   float top = shop::listTop() - kBoosterPitch;
   if (rules::isStarterPackOffered(g_Data)) {
-    Button& banner = addPackageBanner(layerBoosters, top, "banner_starter.png", PRODUCT_STARTER);
+    Button& banner = shop::addBanner(layerBoosters, top, "banner_starter.png");
+    banner.onTap(this, &Scene_Shop::Callback_PurchaseStarterpack);
     banner.caption(shop::priceText(PRODUCT_STARTER), 18, {banner.width() - 56, banner.height() / 2 - 4});
     top -= kBoosterPitch;
   }
@@ -97,6 +98,10 @@ void Scene_Shop::addBoosterRow(float top, Booster booster) {
   } else {
     fInitBTab_addMAXLvLabel(row, isDetector ? Text::InstallCompleted : Text::UpgradeCompleted);
   }
+}
+
+void Scene_Shop::Callback_PurchaseStarterpack(Button& button) {
+  shop::buyProduct(*this, button, PRODUCT_STARTER);
 }
 
 void Scene_Shop::Callback_BoosterUp(Button& button, Booster booster) {

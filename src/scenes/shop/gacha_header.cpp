@@ -29,14 +29,15 @@ constexpr std::array<CounterLook, 2> kCounters{{
 // One draw's button and the balance under it. While a ticket is held, it stands in for the price.
 class DrawCounter : public Node {
  public:
-  DrawCounter(const CounterLook& look, const GachaHeader::OnDraw& onDraw) : draw_(look.draw) {
+  explicit DrawCounter(const CounterLook& look) : draw_(look.draw), button_(add<Button>(look.button)) {
     at(look.x, 186);
-    auto& button = add<Button>(look.button).anchor(Anchor::BottomLeft).caption(tr(look.name), 18, {99, 42});
-    button.onTap([this, onDraw](Button& tapped) { onDraw(tapped, draw_); });
+    button_.anchor(Anchor::BottomLeft).caption(tr(look.name), 18, {99, 42});
     addPrice(look);
     addTicket(look.ticketIcon);
     addBalance(look.currencyIcon);
   }
+
+  [[nodiscard]] Button& button() const { return button_; }
 
   void refresh() {
     const rules::Price price = rules::drawPrice(g_Data, draw_);
@@ -80,22 +81,27 @@ class DrawCounter : public Node {
   }
 
   rules::Draw draw_;
+  Button& button_;
   Label* price_ = nullptr;
   Node* ticket_ = nullptr;
   Label* ticketCount_ = nullptr;
   Label* balance_ = nullptr;
 };
 
-GachaHeader::GachaHeader(const OnDraw& onDraw) : Sprite("frameBtm_specialist.png") {
+GachaHeader::GachaHeader() : Sprite("frameBtm_specialist.png") {
   anchor(Anchor::BottomLeft).scaleX(g_Game_Rate_X).z(1);
   for (const CounterLook& look : kCounters) {
-    counters_.push_back(&add<DrawCounter>(look, onDraw));
+    counters_.push_back(&add<DrawCounter>(look));
   }
   const auto addHint = [this](Text hint, float y) {
     add<Label>(tr(hint), 18).shrinkToFit(426).color(Colors::Olive).anchor(Anchor::BottomLeft).at(27, y);
   };
   addHint(Text::PremiumDrawHint, 123);
   addHint(Text::UltimateDrawHint, 104);
+}
+
+Button& GachaHeader::button(rules::Draw draw) const {
+  return counters_[static_cast<std::size_t>(draw)]->button();
 }
 
 void GachaHeader::refresh() {

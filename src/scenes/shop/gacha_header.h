@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/sprite.h"
@@ -14,14 +13,13 @@ class DrawCounter;
 // The panel at the foot of the specialists tab: the two draws, what each costs and what the player holds.
 class GachaHeader : public engine::Sprite {
  public:
-  using OnDraw = std::function<void(ui::Button&, rules::Draw)>;
+  GachaHeader();
 
-  explicit GachaHeader(const OnDraw& onDraw);
-
+  [[nodiscard]] ui::Button& button(rules::Draw draw) const;
   void refresh();
 
  private:
-  std::vector<DrawCounter*> counters_;
+  std::vector<DrawCounter*> counters_;  // in the order of Draw
 };
 
 }  // namespace shop

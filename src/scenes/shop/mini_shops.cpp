@@ -11,7 +11,7 @@ constexpr float kOfferWidth = 176;
 
 void addCubePrice(Button& button, int pack) {
   button.addCaption(tr(Text::Buy), 18, {91, 7}).anchor(Anchor::BottomCentre);
-  button.add<Sprite>("icon_cube.png").scale(0.65F).at(50, 45);
+  button.add<Sprite>("icon_cube.png").scale(0.65F).at(44, 45);
   button.caption(withCommas(g_Data.moneyPackTbl[pack].cubeCost), 18, {91, 45});
 }
 
@@ -95,6 +95,7 @@ popupMiniMoneyShop::popupMiniMoneyShop(int recommendedPack)
   shop::addCubePrice(addJustBuyButton(), recommendedPack);
   shop::addCubePrice(addMaxBuyButton(), rules::kLargestMoneyPack);
   const float cx = g_Game_Center_X;
+  ui::addBox(*this, {0, 180, g_Game_Width, 86}, Colors::Black, shop::kFootnoteVeil);
   add<Label>(tr(Text::HowToEarnMoney), 18).color(Colors::Green).anchor(Anchor::BottomCentre).at(cx, 237);
   auto& hint = add<Label>(tr(Text::HowToEarnMoneyHint), 18).shrinkToFit(420).color(Colors::Green);
   hint.anchor(Anchor::TopCentre).at(cx, 230);

@@ -38,9 +38,9 @@ Button& addBuyButton(Node& row, std::string_view caption) {
   return row.add<Button>("btn(84x64).png").anchor(Anchor::BottomLeft).at(345, 6).caption(caption, 18);
 }
 
-Button& addBanner(ui::ScrollList& list, float top, const char* picture) {
-  const Vec2 corner = list.addRow(top).position();
-  return list.add<Button>(picture).anchor(Anchor::TopLeft).at(corner);
+Button& addPackage(ui::ScrollList& list, float top, const char* picture, Product product) {
+  Button& banner = shop::addBanner(list, top, picture);
+  return banner.caption(shop::priceText(product), 18, {banner.width() - 45, banner.height() / 2});
 }
 
 }  // namespace
@@ -48,16 +48,13 @@ Button& addBanner(ui::ScrollList& list, float top, const char* picture) {
 void Scene_Shop::fInitQCubePurchaseTab() {
   int rows = 0;
   const auto nextRow = [&rows] { return shop::listTop() - ui::kRowPitch * static_cast<float>(rows++); };
-  const auto addPackage = [&](const char* picture, Product product) {
-    Button& banner = addPackageBanner(layerQCube, nextRow(), picture, product);
-    banner.caption(shop::priceText(product), 18, {banner.width() - 45, banner.height() / 2});
-  };
-
   if (g_Data.kate_season2_on) {
     addKatieBanner(nextRow());
   }
-  addPackage("banner_premium.png", PRODUCT_PREMIUM);
-  addPackage("banner_special.png", PRODUCT_SPECIAL);
+  addPackage(layerQCube, nextRow(), "banner_premium.png", PRODUCT_PREMIUM)
+      .onTap(this, &Scene_Shop::Callback_PurchasePremium);
+  addPackage(layerQCube, nextRow(), "banner_special.png", PRODUCT_SPECIAL)
+      .onTap(this, &Scene_Shop::Callback_PurchaseSpecial);
   for (int pack = 0; pack < kPackCount; ++pack) {
     addCubePack(nextRow(), pack);
   }
@@ -66,18 +63,12 @@ void Scene_Shop::fInitQCubePurchaseTab() {
 
 void Scene_Shop::addKatieBanner(float top) {
   Button& banner =
-      addBanner(layerQCube, top, "banner_kate.png").onTap(this, &Scene_Shop::Callback_PurchaseKate);
+      shop::addBanner(layerQCube, top, "banner_kate.png").onTap(this, &Scene_Shop::Callback_PurchaseKate);
   auto& title = banner.add<Label>(tr(Text::KatiesPromise), 22).shrinkToFit(260).color(Colors::Cyan);
   title.anchor(Anchor::BottomLeft).at(129, 44);
   auto& offer = banner.add<Label>(tr(Text::PromiseOfferWide), 16).align(Align::Left).shrinkToFit(250);
   offer.anchor(Anchor::TopLeft).at(140, 44);
   ui::addPicture(banner, "banner_kate_arrow.png").run(ui::pulsing());
-}
-
-Button& Scene_Shop::addPackageBanner(ui::ScrollList& list, float top, const char* picture, Product product) {
-  return addBanner(list, top, picture).onTap([this, product](Button& button) {
-    shop::buyProduct(*this, button, product);
-  });
 }
 
 void Scene_Shop::addCubePack(float top, int pack) {
@@ -96,7 +87,7 @@ void Scene_Shop::addCubePack(float top, int pack) {
     extra.anchor(Anchor::BottomRight).at(325, 26).run(forever(sequence(fadeTo(0.5F, 128), fadeIn(0.5F))));
   }
   addBuyButton(row, shop::priceText(pack)).onTap([this, pack](Button& button) {
-    shop::buyProduct(*this, button, pack);
+    Callback_PurchaseQcube(button, pack);
   });
 }
 
@@ -114,16 +105,32 @@ void Scene_Shop::addMoneyPack(float top, int pack) {
   row.add<Sprite>("icon_cube.png").at(250, 37);
   row.add<Label>(withCommas(offer.cubeCost), 20).anchor(Anchor::Left).at(270, 37);
   addBuyButton(row, tr(Text::Buy)).onTap([this, pack](Button& button) {
-    shop::buyMoney(*this, button, pack);
+    Callback_PurchaseMoney(button, pack);
   });
+}
+
+void Scene_Shop::Callback_PurchaseQcube(Button& button, int pack) {
+  shop::buyProduct(*this, button, pack);
+}
+
+void Scene_Shop::Callback_PurchaseSpecial(Button& button) {
+  shop::buyProduct(*this, button, PRODUCT_SPECIAL);
+}
+
+void Scene_Shop::Callback_PurchasePremium(Button& button) {
+  shop::buyProduct(*this, button, PRODUCT_PREMIUM);
+}
+
+void Scene_Shop::Callback_PurchaseMoney(Button& button, int pack) {
+  shop::buyMoney(*this, button, pack);
 }
 
 void Scene_Shop::Callback_PurchaseKate(Button& button) {
   ui::lockForASecond(button);
   ui::play(Sound::Click);
   if (g_Data.katyOn) {
-    add<shop::PromiseStatus>();
+    add<popup_kateStat>();
   } else {
-    add<shop::PromiseOffer>();
+    add<popup_KateBuy>();
   }
 }

@@ -23,6 +23,7 @@ void addKatieWithTerms(Node& popup) {
 }
 
 void addFootnote(Node& popup, Text note) {
+  ui::addBox(popup, {0, 220, g_Game_Width, 60}, Colors::Black, shop::kFootnoteVeil);
   popup.add<Label>(tr(note), 18).shrinkToFit(440).at(g_Game_Center_X, 250);
 }
 
@@ -81,9 +82,7 @@ void popupKateConfirm::Callback_confirmpopupOK() {
   remove();
 }
 
-namespace shop {
-
-PromiseOffer::PromiseOffer() {
+popup_KateBuy::popup_KateBuy() {
   const float cx = g_Game_Center_X;
   tag(TAG_KATE_BUY_POPUP);
   addKatieWithTerms(*this);
@@ -92,32 +91,30 @@ PromiseOffer::PromiseOffer() {
   addCloseButton({cx + 169, 595}, [this] { Callback_katepopupClose(); });
 
   auto& buy = add<Button>("btn_gacha.png").anchor(Anchor::BottomCentre).at(cx + 100, 342);
-  buy.caption(priceText(PRODUCT_KATE, Text::BuyPromise), 18)
-      .onTap(this, &PromiseOffer::Callback_katepopupBuy);
+  buy.caption(shop::priceText(PRODUCT_KATE, Text::BuyPromise), 18)
+      .onTap(this, &popup_KateBuy::Callback_katepopupBuy);
   buy.add<Sprite>("mark_80_off.png")
       .at(198, 55)
       .run(forever(sequence(scaleTo(0.5F, 1.2F), scaleTo(0.5F, 1))));
 }
 
-void PromiseOffer::Callback_katepopupBuy(Button& button) {
-  buyProduct(*parent(), button, PRODUCT_KATE);
+void popup_KateBuy::Callback_katepopupBuy(Button& button) {
+  shop::buyProduct(*parent(), button, PRODUCT_KATE);
 }
 
-void PromiseOffer::Callback_katepopupClose() {
+void popup_KateBuy::Callback_katepopupClose() {
   ui::play(Sound::Back);
   remove();
 }
 
-PromiseStatus::PromiseStatus() {
+popup_kateStat::popup_kateStat() {
   const auto daysLeft = static_cast<int>(rules::promiseDaysLeft(g_Data));
   addNotice(*this, Text::KatiesPromiseInUse, tr(Format::DaysRemaining, daysLeft))
-      .onTap(this, &PromiseStatus::Callback_statpopupOK);
+      .onTap(this, &popup_kateStat::Callback_statpopupOK);
   onBackKey([this] { Callback_statpopupOK(); });
 }
 
-void PromiseStatus::Callback_statpopupOK() {
+void popup_kateStat::Callback_statpopupOK() {
   ui::play(Sound::Click);
   remove();
 }
-
-}  // namespace shop

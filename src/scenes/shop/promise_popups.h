@@ -25,12 +25,10 @@ class popupKateConfirm : public ui::Popup {
   void Callback_confirmpopupOK();
 };
 
-namespace shop {
-
 // Katie offers her promise. It stays open under the purchase, and closes when that succeeds.
-class PromiseOffer : public ui::Popup {
+class popup_KateBuy : public ui::Popup {
  public:
-  PromiseOffer();
+  popup_KateBuy();
 
  private:
   void Callback_katepopupBuy(ui::Button& button);
@@ -38,12 +36,10 @@ class PromiseOffer : public ui::Popup {
 };
 
 // How long the running promise still lasts.
-class PromiseStatus : public ui::Popup {
+class popup_kateStat : public ui::Popup {
  public:
-  PromiseStatus();
+  popup_kateStat();
 
  private:
   void Callback_statpopupOK();
 };
-
-}  // namespace shop

@@ -19,8 +19,11 @@ class IAPCallLayer : public ui::Popup {
   int product_;
 };
 
-// What the buy buttons of the shop and of the small shops have in common.
+// What the shop and the small shops have in common.
 namespace shop {
+
+// Of the band that keeps a list from showing through the words under a popup.
+inline constexpr float kFootnoteVeil = 200;
 
 // The store's price of a product, or the given word while that is unknown.
 [[nodiscard]] std::string priceText(int product, Text whileUnknown = Text::Buy);

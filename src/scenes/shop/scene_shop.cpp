@@ -16,6 +16,11 @@ float shop::listTop() {
   return fromTop(202);
 }
 
+Button& shop::addBanner(ui::ScrollList& list, float top, const char* picture) {
+  const Vec2 corner = list.addRow(top).position();
+  return list.add<Button>(picture).anchor(Anchor::TopLeft).at(corner);
+}
+
 std::unique_ptr<engine::Scene> Scene_Shop::createScene() {
   ui::preloadPictures({"UI_Frame.plist", "UI_etc.plist", "UI_3.plist", "all_icons.plist", "people_icon.plist",
                        "missions.plist", "cars.plist", "item(32x32).png"});
@@ -33,14 +38,15 @@ Scene_Shop::Scene_Shop()
       layerBoosters(addList(across(1380) - 598)),
       layerSpecialists(addList(0)),
       tabs_(add<ui::Tabs>([this](int tab) { fChangeTab(tab); })),
-      gachaHeader_(
-          add<shop::GachaHeader>([this](Button& button, rules::Draw draw) { fActualGacha(button, draw); })),
+      gachaHeader_(add<shop::GachaHeader>()),
       cubeCounter_(add<Node>()) {
   g_Data.starterPackGranted = false;
   rules::endSpentPromise(g_Data);
 
   addTabs();
   addCubeCounter();
+  gachaHeader_.button(rules::Draw::Normal).onTap(this, &Scene_Shop::Callback_NormalGacha);
+  gachaHeader_.button(rules::Draw::High).onTap(this, &Scene_Shop::Callback_HighGacha);
   fInitQCubePurchaseTab();
   fInitMoneyPurchaseTab();
   fInitBoostersTab();

@@ -14,6 +14,8 @@ class GachaHeader;
 
 // Where the first row of a tab hangs.
 [[nodiscard]] float listTop();
+// A row that is one large button.
+ui::Button& addBanner(ui::ScrollList& list, float top, const char* picture);
 
 }  // namespace shop
 
@@ -32,19 +34,25 @@ class Scene_Shop : public ui::FacilityScene {
   // Cubes and money (pack_tabs.cpp)
   void fInitQCubePurchaseTab();
   void addKatieBanner(float top);
-  ui::Button& addPackageBanner(ui::ScrollList& list, float top, const char* picture, Product product);
   void addCubePack(float top, int pack);
   void fInitMoneyPurchaseTab();
   void addMoneyPack(float top, int pack);
+  void Callback_PurchaseQcube(ui::Button& button, int pack);
+  void Callback_PurchaseSpecial(ui::Button& button);
+  void Callback_PurchasePremium(ui::Button& button);
+  void Callback_PurchaseMoney(ui::Button& button, int pack);
   void Callback_PurchaseKate(ui::Button& button);
 
   // Boosters (boosters_tab.cpp)
   void fInitBoostersTab();
   void addBoosterRow(float top, rules::Booster booster);
+  void Callback_PurchaseStarterpack(ui::Button& button);
   void Callback_BoosterUp(ui::Button& button, rules::Booster booster);
 
   // Specialists (specialists_tab.cpp)
   void fInitSpecialistsTab();
+  void Callback_NormalGacha(ui::Button& button);
+  void Callback_HighGacha(ui::Button& button);
   void fActualGacha(ui::Button& button, rules::Draw draw);
   void Ceremony_Specialist(const rules::Drawn& drawn);
   void popup_needMoreSDNA();

@@ -65,6 +65,14 @@ void Scene_Shop::fInitSpecialistsTab() {
   layerSpecialists.setMaxY(across(ui::kRowPitch) * static_cast<float>(rows + 1) - 416);
 }
 
+void Scene_Shop::Callback_NormalGacha(Button& button) {
+  fActualGacha(button, rules::Draw::Normal);
+}
+
+void Scene_Shop::Callback_HighGacha(Button& button) {
+  fActualGacha(button, rules::Draw::High);
+}
+
 void Scene_Shop::fActualGacha(Button& button, rules::Draw draw) {
   ui::lockForASecond(button);
   const rules::DrawResult result = rules::drawSpecialist(g_Data, draw);
