@@ -58,6 +58,7 @@ class EnhanceRow : public Node {
   Button& addBuyButton() {
     auto& button =
         add<Button>("btn_normal_2.png").anchor(Anchor::BottomLeft).at(facilities::kRowButtonCorner);
+    ui::addPicture(button, "enhance_step_well.png", {3.5F, 34});
     button.add<Sprite>("icon_money.png").at(20, 18);
     auto& step = button.add<Label>(fmt::format("[{}]", writeEffect(offer_.enhancement, 1)), 16);
     step.color(kStepBlue).anchor(Anchor::BottomRight).at(156, 35);
@@ -99,7 +100,8 @@ class EnhanceRow : public Node {
 }  // namespace
 
 std::unique_ptr<engine::Scene> Scene_Enhance::createScene() {
-  ui::preloadPictures({"UI_Frame.plist", "UI_etc.plist", "UI_3.plist", "all_icons.plist"});
+  ui::preloadPictures(
+      {"UI_Frame.plist", "UI_etc.plist", "UI_3.plist", "all_icons.plist", "people_icon.plist"});
   return std::make_unique<Scene_Enhance>();
 }
 

@@ -4,6 +4,10 @@
 
 namespace facilities {
 
+UpgradeCeremony::UpgradeCeremony() {
+  addFigure("upgrade_stage.png", {g_Game_Center_X, kStageY - 40}).scaleX(across(kStageScale));
+}
+
 Sprite& UpgradeCeremony::addFigure(const std::string& picture, Vec2 feet) {
   return add<Sprite>(picture).anchor(Anchor::BottomCentre).scale(kStageScale).at(feet);
 }

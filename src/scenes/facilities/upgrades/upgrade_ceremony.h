@@ -13,6 +13,8 @@ class UpgradeCeremony : public ui::Ceremony {
   static constexpr float kStageY = 400;
   static constexpr float kStageScale = 2;
 
+  UpgradeCeremony();
+
   engine::Sprite& addFigure(const std::string& picture, engine::Vec2 feet);
   void showResult(Text headline, Text quantity, double before, double after);
 };

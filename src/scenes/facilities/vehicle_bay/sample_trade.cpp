@@ -22,16 +22,16 @@ void fCerem_Coin(Node& parent, Vec2 origin, int count) {
   }
 }
 
-void addHeader(ui::ScrollList& list, const std::string& poster, Text headline, Text slogan) {
+void addHeader(ui::ScrollList& list, const std::string& poster, Text headline, Text slogan, float room) {
   ui::addListHeader(list, fromTop(facilities::kListDepth), poster,
-                    {{headline, 22, Anchor::BottomRight, {426, 44}, Colors::Yellow},
-                     {slogan, 16, Anchor::TopRight, {426, 44}}});
+                    {{headline, 22, Anchor::BottomRight, {426, 44}, Colors::Yellow, room},
+                     {slogan, 16, Anchor::TopRight, {426, 44}, Colors::White, room}});
 }
 
 }  // namespace
 
 void Scene_Car::fInitSampleTab() {
-  addHeader(sampleLayer, "tuto_sample.png", Text::SampleHeadline, Text::SampleSlogan);
+  addHeader(sampleLayer, "tuto_sample.png", Text::SampleHeadline, Text::SampleSlogan, 284);
   for (int kind = 0; kind < kCargoKindCount; ++kind) {
     Sprite& row = facilities::addSampleRow(sampleLayer, kind, 47);
     if (rules::isKindReached(g_Data, kind)) {
@@ -47,7 +47,7 @@ void Scene_Car::fInitSampleTab() {
 }
 
 void Scene_Car::fInitSampleXchangeTab() {
-  addHeader(xchangeLayer, "tuto_exchange.png", Text::ExchangeHeadline, Text::ExchangeSlogan);
+  addHeader(xchangeLayer, "tuto_exchange.png", Text::ExchangeHeadline, Text::ExchangeSlogan, 226);
   for (int kind = 0; kind < kCargoKindCount; ++kind) {
     Sprite& row = facilities::addSampleRow(xchangeLayer, kind, 37);
     if (rules::isKindReached(g_Data, kind)) {

@@ -43,8 +43,8 @@ class Ceremony_BuildCar : public facilities::UpgradeCeremony {
 
 void Scene_Car::fInitBuildTab() {
   ui::addListHeader(buildLayer, fromTop(facilities::kListDepth), "tuto_car.png",
-                    {{Text::VehicleHeadline, 26, Anchor::BottomRight, {426, 34}, Colors::Yellow},
-                     {Text::VehicleSlogan, 18, Anchor::TopRight, {426, 34}}});
+                    {{Text::VehicleHeadline, 26, Anchor::BottomRight, {426, 34}, Colors::Yellow, 284},
+                     {Text::VehicleSlogan, 18, Anchor::TopRight, {426, 34}, Colors::White, 280}});
   facilities::addUpgradeRows(buildLayer, kVehicle,
                              {.onPlan = [this](Button& button) { Callback_PlanCar(button); },
                               .onBuild = [this](Button& button) { Callback_BuildCar(button); }});

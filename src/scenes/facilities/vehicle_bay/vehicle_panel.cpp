@@ -41,6 +41,7 @@ Sprite& VehiclePanel::addVehiclePicture() {
   return add<Sprite>().flipX().anchor(Anchor::BottomCentre).at(across(125), fromTop(280));
 }
 
+// It lies over the whole picture, since the badge and the engineer stand where its words are.
 Sprite& VehiclePanel::addFullWarning() {
   auto& warning = add<Sprite>("eff_car_full.png").anchor(Anchor::TopLeft).at(0, g_Game_Height).z(1);
   warning.add<Label>(tr(Text::CannotLoadAnymore), 18).shrinkToFit(196).color(Colors::Red).at(127, 620);
@@ -49,7 +50,7 @@ Sprite& VehiclePanel::addFullWarning() {
 }
 
 void VehiclePanel::addLicenceBadge() {
-  Sprite& badge = ui::addPicture(*this, "mark_license.png", {across(17), fromTop(335)}).z(2);
+  Sprite& badge = ui::addPicture(*this, "mark_license.png", {across(17), fromTop(335)});
   ui::addPicture(badge, fmt::format("mark_license_{}.png", g_Data.cashSmpPrsLvl + 1));
 }
 

@@ -70,8 +70,8 @@ void Scene_Robot::fRefreshUI() {
 void Scene_Robot::fInitTab(ui::ScrollList& list, Equipment part) {
   list.removeChildren();
   ui::addListHeader(list, fromTop(facilities::kListDepth), "tuto_drill.png",
-                    {{Text::RobotHeadline, 28, Anchor::BottomRight, {426, 35}, Colors::Yellow},
-                     {Text::RobotSlogan, 18, Anchor::TopRight, {426, 31}}});
+                    {{Text::RobotHeadline, 28, Anchor::BottomRight, {426, 35}, Colors::Yellow, 270},
+                     {Text::RobotSlogan, 18, Anchor::TopRight, {426, 31}, Colors::White, 260}});
   facilities::addUpgradeRows(list, part,
                              {.onPlan = [this, part](Button& button) { Callback_PlanPart(button, part); },
                               .onBuild = [this, part](Button& button) { Callback_BuildPart(button, part); }});
