@@ -25,7 +25,10 @@ void addGround(Node& screen, const FacilityFrame& frame, const FrameArea& area) 
 }  // namespace
 
 FacilityScene::FacilityScene(const FacilityFrame& frame)
-    : TickingScene(frame.number), closesTo_(frame.closesTo), fixedLayout_(frame.fixedLayout) {
+    : TickingScene(frame.number),
+      closesTo_(frame.closesTo),
+      panelDepth_(frame.panelDepth),
+      fixedLayout_(frame.fixedLayout) {
   const FrameArea area = fixedLayout_ ? FrameArea::fixed() : FrameArea::window();
   addGround(*this, frame, area);
   add<Button>(Size{area.width, frame.panelDepth}).anchor(Anchor::TopLeft).at(0, area.height);
@@ -44,9 +47,13 @@ ScrollList& FacilityScene::addList(float maxY) {
   if (fixedLayout_) {
     return add<ScrollList>(0, maxY).z(kListZ);
   }
-  // Scaling about the window's centre lifts the first row under the panel, so it can be pulled further.
   const float minY = g_Game_isFat ? across(-80) : 0;
-  return add<ScrollList>(minY, maxY).scale(g_Game_Rate_X).x(layerCentreX()).z(kListZ);
+  return add<ScrollList>(minY, maxY).scale(g_Game_Rate_X).at(layerCentreX(), listStartY()).z(kListZ);
+}
+
+// Scaling about the window's centre would lift the first row under the panel.
+float FacilityScene::listStartY() const {
+  return (g_Game_Center_Y - fromTop(panelDepth_)) * (g_Game_Rate_X - 1);
 }
 
 void FacilityScene::onBack() {

@@ -28,12 +28,15 @@ class FacilityScene : public TickingScene {
 
   // A list under the panel, scaled to the window's width unless the layout is fixed.
   ScrollList& addList(float maxY);
+  // The y at which such a scaled layer hangs right below the panel.
+  [[nodiscard]] float listStartY() const;
 
   // The close button and the back key.
   void onBack() override;
 
  private:
   Screen closesTo_;
+  float panelDepth_;
   bool fixedLayout_;
 };
 

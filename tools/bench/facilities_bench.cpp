@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/fixture.h"
+#include "ui/navigation.h"
 
 namespace {
 

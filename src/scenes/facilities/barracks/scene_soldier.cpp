@@ -71,7 +71,7 @@ Scene_Soldier::Scene_Soldier()
     : FacilityScene(
           {.number = SCENE_SOLDIER, .panel = "panelUnit.png", .panelDepth = 358, .title = Text::CombatSquad}),
       soldierLayer_(addList(across(960) - 410)),
-      itemLayer_(ui::addWideLayer(*this).z(ui::kListZ)),
+      itemLayer_(ui::addWideLayer(*this).y(listStartY()).z(ui::kListZ)),
       tabs_(add<ui::Tabs>([this](int tab) { fChangeTab(tab); })),
       panel_(add<facilities::SquadPanel>([this](Button& button) { Callback_IncSoldier(button); })) {
   tabs_.addTab(kSoldierTab, soldierLayer_, {27, fromTop(357)}, tr(Text::CombatSquad), 18);

@@ -5,7 +5,7 @@
 namespace facilities {
 
 UpgradeCeremony::UpgradeCeremony() {
-  addFigure("upgrade_stage.png", {g_Game_Center_X, kStageY - 40}).scaleX(across(kStageScale));
+  addFigure("upgrade_stage.png", {g_Game_Center_X, kStageY - 28}).scaleX(across(kStageScale));
 }
 
 Sprite& UpgradeCeremony::addFigure(const std::string& picture, Vec2 feet) {
