@@ -14,6 +14,7 @@ namespace app {
 namespace {
 
 constexpr const char* kTitle = "Zombie Ostrel";
+constexpr const char* kIcon = "icon.png";
 constexpr const char* kPackagedConfiguration = "configuration.json";
 
 void tellPlayer(const std::string& message) {
@@ -34,6 +35,7 @@ void play(platform::PackageFolder package, platform::SaveFile& save, bridge::Hos
     settings.localConfiguration = package.read(kPackagedConfiguration).value_or("");
   }
   platform::Machine machine({.title = kTitle, .format = GameApplication::kSurfaceFormat}, std::move(package));
+  machine.setIcon(kIcon);
   platform::CurlClient http;
   GameApplication game(
       {.platform = machine.platform(http), .save = save, .host = host, .settings = std::move(settings)});

@@ -9,6 +9,12 @@
 
 namespace platform {
 
+void Machine::setIcon(const std::string& name) {
+  if (auto icon = images_.decode(package_.read(name).value_or(""))) {
+    window_.setIcon(std::move(*icon));
+  }
+}
+
 bool Machine::run(engine::Application& application) {
   if (!application.launch()) {
     return false;

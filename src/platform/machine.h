@@ -20,6 +20,9 @@ class Machine {
     return {package_, images_, window_.renderer(), typesetter_, audio_, http};
   }
 
+  // Gives the window that picture of the package as its icon.
+  void setIcon(const std::string& name);
+
   // Launches the application and runs it until it quits. False if it refused to launch.
   [[nodiscard]] bool run(engine::Application& application);
 

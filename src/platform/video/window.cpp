@@ -1,9 +1,11 @@
 #include "platform/video/window.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <SDL.h>
 
+#include "platform/pixels.h"
 #include "platform/video/sdl_error.h"
 
 namespace platform {
@@ -82,6 +84,14 @@ Window::Window(const Options& options)
       renderer_(*window_, options.isOffscreen ? SdlRenderer::Vsync::Off : SdlRenderer::Vsync::On) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_ShowWindow(window_.get());
+}
+
+void Window::setIcon(engine::Image icon) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height,
+                                         kBytesPerPixel * CHAR_BIT, rowBytes(icon), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 engine::Vec2 Window::pixelUnder(engine::Vec2 pointer) const {

@@ -25,6 +25,8 @@ class Window {
   // Throws std::runtime_error, worded for the player, if there is no display.
   explicit Window(const Options& options);
 
+  void setIcon(engine::Image icon);
+
   [[nodiscard]] SdlRenderer& renderer() { return renderer_; }
   // The pixel of the frame under the pointer. On dense displays the two are counted differently.
   [[nodiscard]] engine::Vec2 pixelUnder(engine::Vec2 pointer) const;
