@@ -5,14 +5,13 @@
 #include <SDL_image.h>
 
 #include "platform/c_handle.h"
-#include "platform/pixels.h"
+#include "platform/surface.h"
 
 namespace platform {
 namespace {
 
 using engine::Image;
 using engine::PixelSize;
-using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
@@ -59,11 +58,6 @@ void changeColours(Image& image, auto change) {
       pixel[2] = change(pixel[2], alpha);
     }
   }
-}
-
-Surface surfaceOver(Image& image) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.size.width, image.size.height,
-                                                    32, rowBytes(image), SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "platform/video/window.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <SDL.h>
 
-#include "platform/pixels.h"
+#include "platform/surface.h"
 #include "platform/video/sdl_error.h"
 
 namespace platform {
@@ -87,11 +86,7 @@ Window::Window(const Options& options)
 }
 
 void Window::setIcon(engine::Image icon) {
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height,
-                                         kBytesPerPixel * CHAR_BIT, rowBytes(icon), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  SDL_SetWindowIcon(window_.get(), surface.get());
+  SDL_SetWindowIcon(window_.get(), surfaceOver(icon).get());
 }
 
 engine::Vec2 Window::pixelUnder(engine::Vec2 pointer) const {
