@@ -36,9 +36,7 @@ void Scene_Ship::Callback_ShipUp(Button& button) {
   }
   ui::play(Sound::Click);
   refreshShip();
-  add<fleet::Ceremony_LvupShip>().tag(TAG_SHIP_LVUP_CEREM).onClosed([this] {
-    ui::fMessageToast(*this, Text::BattleshipReplaced);
-  });
+  add<fleet::Ceremony_LvupShip>().tag(TAG_SHIP_LVUP_CEREM).onClosed([this] { Callback_CeremLUPShip(); });
 }
 
 void Scene_Ship::Callback_FighterUp(Button& button) {
@@ -50,7 +48,7 @@ void Scene_Ship::Callback_FighterUp(Button& button) {
   ui::play(Sound::Click);
   refreshFighters(true);
   add<fleet::Ceremony_LvupFighter>().tag(TAG_FIGHTER_LVUP_CEREM).onClosed([this] {
-    ui::fMessageToast(*this, Text::FighterReplaced);
+    Callback_CeremLUPFighter();
   });
 }
 
@@ -66,7 +64,7 @@ void Scene_Ship::Callback_FighterInc(Button& button) {
   ui::play(Sound::Click);
   refreshFighters(false);
   add<fleet::Ceremony_AddFighter>().tag(TAG_ADD_FIGHTER_CEREM).onClosed([this] {
-    ui::fMessageToast(*this, Text::FighterAdded);
+    Callback_CeremAddFighter();
   });
 }
 
@@ -84,7 +82,7 @@ void Scene_Ship::Callback_Sortie(Button& button) {
 void Scene_Ship::popup_Supplying() {
   const int ship = shownShip();
   auto& popup = add<ui::Popup>(engine::kOpaque).tag(TAG_SUPPLY_POPUP);
-  popup.onTapOrBackKey([&popup] { popup.remove(); });
+  popup.onTapOrBackKey([this] { Callback_PopupBtn(); });
   popup.add<Label>(tr(Format::FleetNumber, ship + 1), 24).anchor(Anchor::TopCentre).at(240, 668);
 
   auto& flying = popup.add<Sprite>(fleet::pictureOf(FleetUnit::Ship, g_Data.raidShipLv[ship])).at(240, 500);
@@ -112,5 +110,21 @@ void Scene_Ship::Callback_FinishNow() {
   ui::play(Sound::Click);
   layerShipList.removeChildren();
   fInitShipTab();
+  Callback_PopupBtn();
+}
+
+void Scene_Ship::Callback_PopupBtn() {
   removeChild(TAG_SUPPLY_POPUP);
+}
+
+void Scene_Ship::Callback_CeremAddFighter() {
+  ui::fMessageToast(*this, Text::FighterAdded);
+}
+
+void Scene_Ship::Callback_CeremLUPFighter() {
+  ui::fMessageToast(*this, Text::FighterReplaced);
+}
+
+void Scene_Ship::Callback_CeremLUPShip() {
+  ui::fMessageToast(*this, Text::BattleshipReplaced);
 }

@@ -36,6 +36,10 @@ class Scene_Ship : public ui::FacilityScene {
   void Callback_Sortie(ui::Button& button);
   void popup_Supplying();
   void Callback_FinishNow();
+  void Callback_PopupBtn();
+  void Callback_CeremAddFighter();
+  void Callback_CeremLUPFighter();
+  void Callback_CeremLUPShip();
 
   engine::Layer& layerShipPanel;
   engine::Layer& layerFighterPanel;
