@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/battles/fleet/scene_ship.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
@@ -55,6 +56,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Scene_Ship>(Screen::Ship, "Scene_Ship"),
 
     // Films
 };
