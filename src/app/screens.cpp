@@ -12,6 +12,7 @@
 #include "scenes/frontend/title/title_scene.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/patrol/scene_patrol.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
 #include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/shop/scene_shop.h"
@@ -50,6 +51,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
     row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
+    row<Scene_Patrol>(Screen::Patrol, "Scene_Patrol"),
 
     // The shop
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
