@@ -1,6 +1,7 @@
+#include "model/rules/patrols.h"
+
 #include <gmock/gmock.h>
 
-#include "model/rules/patrols.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -23,7 +23,8 @@ struct ItemLook {
 
 ItemLook lookOf(rules::PatrolItem item) {
   if (item == rules::PatrolItem::Trackers) {
-    return {"item_tracker.png", Text::SuperZombieTracker, Text::SuperZombieTrackerEffect, Tutorial::FirstTracker};
+    return {"item_tracker.png", Text::SuperZombieTracker, Text::SuperZombieTrackerEffect,
+            Tutorial::FirstTracker};
   }
   return {"item_bomb.png", Text::FirewallBomb, Text::FirewallBombEffect, Tutorial::FirstBomb};
 }
@@ -79,7 +80,8 @@ void Scene_Patrol::Cerem_patEnd2() {
 void Scene_Patrol::Cerem2_dispSlots(Node& layer, int slot, const std::string& icon, const std::string& name,
                                     std::int64_t amount) const {
   const float order = static_cast<float>(slot);
-  auto& line = layer.add<Sprite>("list_result_search.png").at(g_Game_Width + g_Game_Center_X, 256 - 50 * order);
+  auto& line =
+      layer.add<Sprite>("list_result_search.png").at(g_Game_Width + g_Game_Center_X, 256 - 50 * order);
   line.run(sequence(delay(0.5F + 0.2F * order), easeExpoOut(moveBy(0.5F, {-g_Game_Width, 0}))));
   line.add<Sprite>(icon).at(21, 21);
   line.add<Label>(name, 18).shrinkToFit(230).anchor(Anchor::Left).at(50, 21);

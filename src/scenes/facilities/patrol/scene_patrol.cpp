@@ -57,8 +57,7 @@ void Scene_Patrol::addSky() {
 void Scene_Patrol::addPatrolShip() {
   auto& ship = sky_.add<Sprite>("searcher_01.png").scale(0.7F).at(120, 190);
   ui::addPicture(ship, "searcher_02.png").z(-1).run(ui::pulsing(0.2F));
-  ship.run(forever(
-      sequence(easeInOut(moveBy(2, {0, -20}), 2), easeInOut(moveBy(2, {0, 20}), 2))));
+  ship.run(forever(sequence(easeInOut(moveBy(2, {0, -20}), 2), easeInOut(moveBy(2, {0, 20}), 2))));
   sky_.add<Button>(Size{100, 100}).at(120, 170).onTap(this, &Scene_Patrol::Callback_PShip);
 }
 
