@@ -71,7 +71,7 @@ void Scene_Patrol::addRunningLook(int area, float y) {
 void Scene_Patrol::addFinishedLook(int area, float y) {
   auto& look = sky_.add<Sprite>(Size{g_Game_Width, kRowHeight}).opacity(0).at(g_Game_Center_X, y);
   look.tag(TAG_AREA_FINISHED + area).visible(false);
-  auto& band = look.add<Sprite>("eff_bg_search.png").scaleX(15).at(g_Game_Center_X, 38);
+  auto& band = look.add<Sprite>("eff_bg_search.png").scaleX(15 * g_Game_Rate_X).at(g_Game_Center_X, 38);
   band.run(forever(sequence(fadeTo(0.5F, 128), fadeTo(0.5F, 255))));
   look.add<Label>(tr(Format::AreaSearchCompleted, area + 1), 16)
       .shrinkToFit(g_Game_Width - 20)
