@@ -6,6 +6,7 @@
 #include "scenes/battles/fleet/scene_ship.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/patrol/scene_patrol.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
 #include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/frontend/boot/boot_scene.h"
@@ -48,8 +49,8 @@ const std::initializer_list<Row> kScreens{
     row<MainGame>(Screen::Main, "MainGame"),
 
     // The base
-    row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
-    row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
+    row<Scene_Patrol>(Screen::Patrol, "Scene_Patrol"), row<Scene_Car>(Screen::Car, "Scene_Car"),
+    row<Scene_Robot>(Screen::Robot, "Scene_Robot"), row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
 
     // The shop
