@@ -117,7 +117,7 @@ TEST_F(Fleet, FinishingNowCostsCubesOnlyWhileTheSupplyLasts) {
   data.raidShipStat[0] = ShipState::Supplying;
   data.raidShipLastT[0] = static_cast<int>(world.clock) - 5400;
   EXPECT_EQ(rules::supplyLeft(data, 0), 0);
-  EXPECT_EQ(rules::finishNowPrice(data, 0), 0);
+  EXPECT_EQ(rules::supplyFinishPrice(data, 0), 0);
   EXPECT_EQ(rules::finishSupplyNow(data, 0), std::nullopt);
   EXPECT_EQ(reloaded().raidShipStat[0], ShipState::Ready);
   EXPECT_EQ(data.smpTbl[kQuantumCube].smpCnt, 0);

@@ -101,12 +101,12 @@ std::int64_t supplyLeft(const GameData& data, int ship) {
   return std::max<std::int64_t>(readyAt - data.getPresentTimeSecFromDevice(), 0);
 }
 
-std::int64_t finishNowPrice(const GameData& data, int ship) {
+std::int64_t supplyFinishPrice(const GameData& data, int ship) {
   return supplyLeft(data, ship) > 0 ? kFinishNowCubes : 0;
 }
 
 std::optional<Shortfall> finishSupplyNow(GameData& data, int ship) {
-  if (const auto shortfall = spend(data, {Currency::Cubes, finishNowPrice(data, ship)})) {
+  if (const auto shortfall = spend(data, {Currency::Cubes, supplyFinishPrice(data, ship)})) {
     return shortfall;
   }
   data.set(data.raidShipStat.at(ship), ShipState::Ready);

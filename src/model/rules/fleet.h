@@ -34,7 +34,7 @@ enum class FleetUnit { Ship, Fighter };
 // What is left of a ship's supply, never below 0; 0 for a ship that is ready.
 [[nodiscard]] std::int64_t supplyLeft(const GameData& data, int ship);
 // In cubes. A supply whose time is over costs nothing to finish.
-[[nodiscard]] std::int64_t finishNowPrice(const GameData& data, int ship);
+[[nodiscard]] std::int64_t supplyFinishPrice(const GameData& data, int ship);
 // Makes the ship ready.
 [[nodiscard]] std::optional<Shortfall> finishSupplyNow(GameData& data, int ship);
 

@@ -97,7 +97,9 @@ void Scene_Ship::popup_Supplying() {
 
   popup.add<Button>("btn_popup_shop.png").at(240, 164).onTap(this, &Scene_Ship::Callback_FinishNow);
   popup.add<Sprite>("icon_cube.png").scale(0.7F).at(212, 174);
-  popup.add<Label>(std::to_string(rules::finishNowPrice(g_Data, ship)), 18).anchor(Anchor::Left).at(230, 174);
+  popup.add<Label>(std::to_string(rules::supplyFinishPrice(g_Data, ship)), 18)
+      .anchor(Anchor::Left)
+      .at(230, 174);
   popup.add<Label>(tr(Text::FinishNow), 18).shrinkToFit(170).at(240, 152);
 }
 
