@@ -15,7 +15,9 @@ class ArbitraryStore : public Surroundings {
  public:
   ArbitraryStore(const std::uint8_t* bytes, std::size_t size) : bytes_(bytes), left_(size) {}
 
-  bool getBool(const std::string& /*key*/, bool fallback) override { return take<std::uint8_t>(fallback) & 1U; }
+  bool getBool(const std::string& /*key*/, bool fallback) override {
+    return take<std::uint8_t>(fallback) & 1U;
+  }
   std::int32_t getInt(const std::string& /*key*/, std::int32_t fallback) override { return take(fallback); }
   float getFloat(const std::string& /*key*/, float fallback) override { return take(fallback); }
   std::int64_t getLong(const std::string& /*key*/, std::int64_t fallback) override { return take(fallback); }
@@ -45,7 +47,8 @@ class ArbitraryStore : public Surroundings {
   void notifyFirstRun() override {}
   void submitBestFloor(int /*floor*/) override {}
   void reportAchievement(const std::string& /*id*/) override {}
-  void sendEvent(const std::string& /*category*/, const std::string& /*action*/, const std::string& /*label*/) override {}
+  void sendEvent(const std::string& /*category*/, const std::string& /*action*/,
+                 const std::string& /*label*/) override {}
 
  private:
   // Once the input runs out, every key reads as never written.
