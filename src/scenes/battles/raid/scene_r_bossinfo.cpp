@@ -40,7 +40,7 @@ void Scene_R_BossInfo::addBoss() {
   ui::addBox(*this, {10, 350, 460, 80}, Colors::Cyan, 30);
   ui::addPicture(*this, raid::crewIcon(0), {18, 358});
   add<Label>(tr(Text::RaidBossMission), 18)
-      .shrinkToFit(370)
+      .shrinkToFit(360)
       .align(Align::Left)
       .color(Colors::Yellow)
       .anchor(Anchor::TopLeft)
