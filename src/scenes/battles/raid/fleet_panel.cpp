@@ -13,6 +13,7 @@ namespace {
 
 constexpr int TAG_MEDAL_COUNT = 231;
 constexpr int TAG_SHIP = 401;
+constexpr int TAG_FIGHTER = 1;
 constexpr int TAG_SLOT_BUTTON = 411;
 constexpr int TAG_SUPPLY_BAR = 421;
 constexpr int TAG_BAR_FILL = 11;
@@ -67,7 +68,8 @@ void Scene_Raid::addShipSlot(int ship) {
   const bool isReady = g_Data.raidShipStat[ship] == ShipState::Ready;
   auto& picture = layerMyStat.add<Sprite>(raid::shipPicture(g_Data.raidShipLv[ship])).tag(TAG_SHIP + ship);
   picture.at(slot.x + 240, slot.y + 221).opacity(isReady ? engine::kOpaque : kDimmed);
-  picture.add<Sprite>(raid::fighterPicture(g_Data.raidFitrLv[ship])).scale(0.6F).at(120, 96);
+  auto& fighter = picture.add<Sprite>(raid::fighterPicture(g_Data.raidFitrLv[ship])).scale(0.6F).at(120, 96);
+  fighter.tag(TAG_FIGHTER).opacity(picture.opacity());
   picture.run(bobbing(ui::scatter(100) / 100 + 1, 5));
   auto& bar = layerMyStat.add<Sprite>(Size{90, 20}).color(Colors::Black).opacity(kDimmed);
   bar.at(slot.x + 245, slot.y + 180).visible(!isReady).tag(TAG_SUPPLY_BAR + ship);
@@ -91,7 +93,12 @@ void Scene_Raid::refreshSupply(int ship) {
     return;
   }
   const rules::SupplyClock clock = rules::updateSupply(g_Data, ship);
-  picture->opacity(clock.isReady ? engine::kOpaque : kDimmed);
+  // The fighter on deck is dimmed with its ship.
+  const float shown = clock.isReady ? engine::kOpaque : kDimmed;
+  picture->opacity(shown);
+  if (auto* fighter = picture->find<Sprite>(TAG_FIGHTER)) {
+    fighter->opacity(shown);
+  }
   bar->visible(!clock.isReady);
   if (clock.duration == 0) {
     return;
