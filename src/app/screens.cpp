@@ -4,6 +4,9 @@
 #include <typeinfo>
 
 #include "scenes/battles/fleet/scene_ship.h"
+#include "scenes/battles/raid/scene_medalshop.h"
+#include "scenes/battles/raid/scene_r_bossinfo.h"
+#include "scenes/battles/raid/scene_raid.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
 #include "scenes/facilities/patrol/scene_patrol.h"
@@ -57,6 +60,8 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Scene_R_BossInfo>(Screen::RaidBossInfo, "Scene_R_BossInfo"),
+    row<Scene_Medalshop>(Screen::Medalshop, "Scene_Medalshop"), row<Scene_Raid>(Screen::Raid, "Scene_Raid"),
     row<Scene_Ship>(Screen::Ship, "Scene_Ship"),
 
     // Films

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/rules/raid.h"
 #include "support/game_fixture.h"
 
 namespace {

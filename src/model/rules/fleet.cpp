@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "model/numbers.h"
+#include "model/rules/raid.h"
 #include "model/rules/sortie.h"
 
 namespace rules {
 namespace {
 
 constexpr std::int64_t kFinishNowCubes = 300;
-constexpr float kLongestSupply = 1800;
 
 int& levelField(GameData& data, int ship, FleetUnit unit) {
   return unit == FleetUnit::Ship ? data.raidShipLv.at(ship) : data.raidFitrLv.at(ship);
@@ -87,10 +87,6 @@ std::optional<Shortfall> addFighter(GameData& data, int ship) {
   }
   data.add(data.raidFitrCnt.at(ship), 1);
   return std::nullopt;
-}
-
-int supplySeconds(const GameData& data) {
-  return wholePart<int>(kLongestSupply - crewEffect(data, Crew::SupplyTime));
 }
 
 std::int64_t supplyLeft(const GameData& data, int ship) {

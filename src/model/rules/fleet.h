@@ -29,8 +29,6 @@ enum class FleetUnit { Ship, Fighter };
 [[nodiscard]] std::optional<Shortfall> checkAddFighter(const GameData& data, int ship);
 [[nodiscard]] std::optional<Shortfall> addFighter(GameData& data, int ship);
 
-// Seconds from a sortie until the ship is ready again, shortened by the fleet captain.
-[[nodiscard]] int supplySeconds(const GameData& data);
 // What is left of a ship's supply, never below 0; 0 for a ship that is ready.
 [[nodiscard]] std::int64_t supplyLeft(const GameData& data, int ship);
 // In cubes. A supply whose time is over costs nothing to finish.
