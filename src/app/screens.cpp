@@ -3,6 +3,11 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/facilities/barracks/scene_soldier.h"
+#include "scenes/facilities/command_centre/scene_comm_center.h"
+#include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/vehicle_bay/scene_car.h"
+#include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/frontend/boot/boot_scene.h"
 #include "scenes/frontend/daily/daily_scene.h"
 #include "scenes/frontend/options/coupon_scene.h"
@@ -10,12 +15,8 @@
 #include "scenes/frontend/options/option_scene.h"
 #include "scenes/frontend/title/quit_scene.h"
 #include "scenes/frontend/title/title_scene.h"
-#include "scenes/facilities/barracks/scene_soldier.h"
-#include "scenes/facilities/enhance_centre/scene_enhance.h"
-#include "scenes/facilities/vehicle_bay/scene_car.h"
-#include "scenes/facilities/workshop/scene_robot.h"
-#include "scenes/shop/scene_shop.h"
 #include "scenes/main/main_game.h"
+#include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
 namespace app {
@@ -49,6 +50,7 @@ const std::initializer_list<Row> kScreens{
     // The base
     row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
     row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
+    row<Scene_CommCenter>(Screen::CommCenter, "Scene_CommCenter"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
 
     // The shop
