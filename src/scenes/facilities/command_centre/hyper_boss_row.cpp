@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "scenes/facilities/command_centre/claim_button.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "ui/kit.h"
 #include "ui/popup.h"
@@ -41,12 +42,10 @@ void Scene_CommCenter::addDailyMissionRow() {
   timeLeft_ = addLine(row, "(00:00)", Anchor::BottomLeft, {countdownX, 4}).z(9);
   showTimeLeft();
 
-  auto& claim = row.add<Button>("btn_normal_2.png").anchor(Anchor::BottomLeft).at(265, 6);
+  // The upper bound is shown as it stands, though no draw reaches it.
+  const std::string bounds = fmt::format("{}~{}", boss.rewardMin, boss.rewardMax);
+  auto& claim = facilities::addClaimButton(row, {giftIconOf(boss.rewardKind), bounds, 20, {425, 9}});
   claim.glowsIf(rules::isDailyMissionDone(g_Data)).onTap(this, &Scene_CommCenter::Callback_DailyMissionClear);
-  row.add<Sprite>(giftIconOf(boss.rewardKind)).anchor(Anchor::BottomRight).at(425, 9);
-  auto& bounds = row.add<Label>(fmt::format("{}~{}", boss.rewardMin, boss.rewardMax), 20).shrinkToFit(105);
-  bounds.anchor(Anchor::BottomLeft).at(275, 11);
-  row.add<Label>(tr(Text::Reward), 20).shrinkToFit(150).anchor(Anchor::BottomCentre).at(349, 40);
 }
 
 void Scene_CommCenter::Callback_DailyMissionClear() {

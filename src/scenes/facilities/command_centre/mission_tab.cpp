@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "model/rules/missions.h"
+#include "scenes/facilities/command_centre/claim_button.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "scenes/facilities/rewards/fly_ins.h"
 #include "ui/kit.h"
@@ -56,17 +57,11 @@ void Scene_CommCenter::addMissionRow(const t_achievement& mission, int slot) {
     addClaimedPlate(row, mission, kClaimCorner);
     return;
   }
-  auto& claim = row.add<Button>("btn_normal_2.png").anchor(Anchor::BottomLeft).at(kClaimCorner);
+  const char* icon = mission.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
+  auto& claim = facilities::addClaimButton(row, {icon, withCommas(mission.rewardAmount)});
   claim.glowsIf(mission.achistat == ACHI_CLAIMABLE).onTap([this, row = mission.idx](Button& button) {
     Callback_MissionClear(button, row);
   });
-  const char* icon = mission.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
-  row.add<Sprite>(icon).anchor(Anchor::BottomRight).at(425, 2);
-  row.add<Label>(withCommas(mission.rewardAmount), 20)
-      .shrinkToFit(110)
-      .anchor(Anchor::BottomLeft)
-      .at(275, 11);
-  row.add<Label>(tr(Text::Reward), 20).shrinkToFit(150).anchor(Anchor::BottomCentre).at(349, 40);
 }
 
 void Scene_CommCenter::addClaimedPlate(Sprite& row, const t_achievement& mission, Vec2 corner) {

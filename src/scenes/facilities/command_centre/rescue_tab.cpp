@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "model/rules/rescue.h"
+#include "scenes/facilities/command_centre/claim_button.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "scenes/facilities/rewards/fly_ins.h"
 #include "ui/kit.h"
@@ -53,14 +54,11 @@ void Scene_CommCenter::addRescueRow(int kind) {
       .color(Colors::Olive);
   addLine(row, goalOf(rescue), 20, {75, 4}).color(goalColourOf(kind)).tag(TAG_RESCUE_GOAL);
 
-  auto& claim = row.add<Button>("btn_normal_2.png").anchor(Anchor::BottomLeft).at(265, 6);
+  const char* icon = rescue.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
+  auto& claim = facilities::addClaimButton(row, {icon, withCommas(rescue.rewardAmount), 18});
   claim.onTap([this, kind](Button& button) { Callback_RescueReward(button, kind); });
   // The glow goes out once too few are left for another claim.
   ui::addGlow(claim, {5, 5, 153, 54}).tag(TAG_RESCUE_GLOW).visible(rules::canClaimRescueReward(g_Data, kind));
-  const char* icon = rescue.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
-  row.add<Sprite>(icon).anchor(Anchor::BottomRight).at(425, 2);
-  row.add<Label>(withCommas(rescue.rewardAmount), 20).shrinkToFit(110).anchor(Anchor::BottomLeft).at(275, 11);
-  row.add<Label>(tr(Text::Reward), 18).shrinkToFit(150).anchor(Anchor::BottomCentre).at(349, 40);
 }
 
 void Scene_CommCenter::Callback_RescueReward(Button& button, int kind) {
