@@ -68,7 +68,11 @@ LocalDate GameSurroundings::today() {
   const std::time_t time = now();
   std::tm local{};
   ::localtime_r(&time, &local);
-  return {.yearsSince1900 = local.tm_year, .dayOfYear = local.tm_yday, .dayOfWeek = local.tm_wday};
+  return {.yearsSince1900 = local.tm_year,
+          .dayOfYear = local.tm_yday,
+          .dayOfWeek = local.tm_wday,
+          .hour = local.tm_hour,
+          .minute = local.tm_min};
 }
 
 int GameSurroundings::random() {

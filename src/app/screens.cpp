@@ -8,6 +8,7 @@
 #include "scenes/battles/raid/scene_r_bossinfo.h"
 #include "scenes/battles/raid/scene_raid.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
+#include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
 #include "scenes/facilities/patrol/scene_patrol.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
@@ -52,6 +53,7 @@ const std::initializer_list<Row> kScreens{
     row<MainGame>(Screen::Main, "MainGame"),
 
     // The base
+    row<Scene_CommCenter>(Screen::CommCenter, "Scene_CommCenter"),
     row<Scene_Patrol>(Screen::Patrol, "Scene_Patrol"), row<Scene_Car>(Screen::Car, "Scene_Car"),
     row<Scene_Robot>(Screen::Robot, "Scene_Robot"), row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
-// A day of the device's calendar, in its own time zone.
+// A day of the device's calendar, in its own time zone, and the time of day on its clock.
 struct LocalDate {
   int yearsSince1900 = 0;
   int dayOfYear = 0;  // 0 is 1 January
   int dayOfWeek = 0;  // 0 is Sunday
+  int hour = 0;
+  int minute = 0;
 };
 
 // Everything that the model needs from outside itself. The application implements it over the

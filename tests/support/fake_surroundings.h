@@ -19,7 +19,7 @@ class FakeSurroundings : public Surroundings {
   std::deque<int> draws;  // the next random numbers; 0 once they run out
   // Noon on Wednesday, 7 January 2026.
   std::int64_t clock = 1'767'787'200;
-  LocalDate date{.yearsSince1900 = 126, .dayOfYear = 6, .dayOfWeek = 3};
+  LocalDate date{.yearsSince1900 = 126, .dayOfYear = 6, .dayOfWeek = 3, .hour = 12};
 
   bool getBool(const std::string& key, bool fallback) override { return get(key, fallback); }
   std::int32_t getInt(const std::string& key, std::int32_t fallback) override { return get(key, fallback); }

@@ -4,6 +4,7 @@
 
 #include "model/numbers.h"
 #include "model/rules/missions.h"
+#include "model/rules/research.h"
 #include "model/rules/super_zombies.h"
 
 namespace rules {
@@ -19,11 +20,6 @@ struct GiantBonus {
 
 constexpr std::array<GiantBonus, 9> kGiantBonuses{
     {{10, 1}, {1, 2}, {20, 1}, {1, 4}, {40, 1}, {1, 8}, {1, 16}, {1, 32}, {120, 1}}};
-
-// A hyper boss cannot be researched, and its level 0 adds nothing.
-std::int64_t superDnaPerCatch(const t_superzombie& boss) {
-  return boss.sdnaBase + boss.research[boss.bossresrchLv].sdnaBonus;
-}
 
 void rollGiant(GameData& data) {
   data.bfIsGiant = rollChance(data, data.rate2x_giantboss ? 2 * kGiantPercent : kGiantPercent);

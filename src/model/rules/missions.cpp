@@ -1,5 +1,7 @@
 #include "model/rules/missions.h"
 
+#include "model/rules/wallet.h"
+
 namespace rules {
 
 void finishMissions(GameData& data, MissionGoal goal, double reached) {
@@ -16,6 +18,24 @@ void countBossKill(GameData& data, int boss) {
       data.safeIncBossKillMission(mission.idx);
     }
   }
+}
+
+bool isMissionListed(const GameData& data, const t_achievement& mission) {
+  return mission.floorReq < data.curFlr;
+}
+
+bool claimMission(GameData& data, int mission) {
+  t_achievement& row = data.achiTbl.at(mission);
+  if (row.achistat != ACHI_CLAIMABLE) {
+    return false;
+  }
+  data.set(row.achistat, ACHI_CLAIMED);
+  data.isNewMsnDone = false;
+  // Missions pay money or cubes and nothing else.
+  if (row.rewardKind == REWARD_MONEY || row.rewardKind == REWARD_QCUBE) {
+    grantReward(data, row.rewardKind, row.rewardAmount);
+  }
+  return true;
 }
 
 void reportAchievement(GameData& data, Achievement achievement) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/rules/daily_mission.h"
 #include "model/rules/waves.h"
 
 namespace rules {
@@ -12,8 +13,6 @@ constexpr int kSecondsOfStay = 75;
 constexpr int kLargestWave = 5;
 // Until the drill is this deep, they keep to the first floor.
 constexpr int kRoamingDepth = 20;
-constexpr int kHyperBossDepth = 100;
-constexpr int kHyperBossKillsPerDay = 10;
 constexpr int kHyperBossRarity = 20;
 
 std::optional<int> drawFreeFloor(GameData& data) {

@@ -1,5 +1,6 @@
 #include "model/rules/cargo.h"
 #include "model/rules/tutorial.h"
+#include "scenes/facilities/rewards/fly_ins.h"
 #include "scenes/facilities/upgrades/upgrade_list.h"
 #include "scenes/facilities/vehicle_bay/sample_rows.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
@@ -11,16 +12,6 @@ namespace {
 
 constexpr int kCoinsForAll = 4;
 constexpr int kCoinsForATenth = 2;
-
-// Coins that fly one after the other to the top bar's money.
-void fCerem_Coin(Node& parent, Vec2 origin, int count) {
-  const Action flight = sequence(show(), easeOut(moveTo(0.5F, {across(22), fromTop(20)}), 2),
-                                 scaleTo(0.05F, 2), scaleTo(0.1F, 1), removeSelf());
-  for (int i = 0; i < count; ++i) {
-    auto& coin = parent.add<Sprite>("icon_money_big.png").flipX().at(origin).z(ui::kPopupZ).visible(false);
-    coin.run(sequence(delay(0.1F * static_cast<float>(i)), flight));
-  }
-}
 
 void addHeader(ui::ScrollList& list, const std::string& poster, Text headline, Text slogan, float room) {
   ui::addListHeader(list, fromTop(facilities::kListDepth), poster,
@@ -69,7 +60,7 @@ void Scene_Car::Callback_SellSample(Button& button, int kind) {
 void Scene_Car::Callback_SellSampleSmall(Button& button, int kind) {
   ui::play(Sound::Money);
   if (rules::sellTenth(g_Data, kind) > 0) {
-    fCerem_Coin(*this, button.windowBounds().centre(), kCoinsForATenth);
+    facilities::fCerem_Coin(*this, button.windowBounds().centre(), kCoinsForATenth);
   }
 }
 
@@ -83,7 +74,7 @@ void Scene_Car::Callback_SellAll() {
 
 void Scene_Car::fActualSelling(int kind, Vec2 coinOrigin) {
   if (rules::sellAll(g_Data, kind) > 0) {
-    fCerem_Coin(*this, coinOrigin, kCoinsForAll);
+    facilities::fCerem_Coin(*this, coinOrigin, kCoinsForAll);
   }
 }
 

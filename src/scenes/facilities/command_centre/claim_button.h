@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/button.h"
+
+namespace facilities {
+
+// What a row of the command centre offers: its claim button, with the reward's icon and amount over it.
+struct RewardOffer {
+  std::string icon;
+  std::string amount;
+  float captionSize = 20;           // of the word "Reward"
+  engine::Vec2 iconCorner{425, 2};  // lower right
+};
+
+ui::Button& addClaimButton(engine::Node& row, const RewardOffer& offer);
+
+}  // namespace facilities
