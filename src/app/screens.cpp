@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/cutscenes/scene_cut01.h"
+#include "scenes/cutscenes/scene_cutend.h"
 #include "scenes/frontend/boot/boot_scene.h"
 #include "scenes/frontend/daily/daily_scene.h"
 #include "scenes/frontend/options/coupon_scene.h"
@@ -57,6 +59,7 @@ const std::initializer_list<Row> kScreens{
     // Battles
 
     // Films
+    row<Scene_Cut01>(Screen::Opening, "Scene_Cut01"), row<Scene_CutEnd>(Screen::Ending, "Scene_CutEnd"),
 };
 
 }  // namespace
