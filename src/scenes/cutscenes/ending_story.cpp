@@ -163,7 +163,13 @@ void Scene_CutEnd::fSeq05_AliceChange() {
 // 36.2: in the dark only the red eye is seen, closing in on the villain under his fire, until it strikes.
 void Scene_CutEnd::fSeq06_VillenDie() {
   auto& eye = cast(TAG_ENDING_EYE);
-  eye.opacity(255);
+  const auto lit = [](float opacity) {
+    return call([opacity](Node& light) {
+      light.opacity(opacity);
+      light.children().front()->opacity(opacity);
+    });
+  };
+  eye.run(lit(255));
   ui::play(Sound::EyeBlink);
   worldLayer.add<Sprite>(Size{10, 10}).at(eye.position()).z(1).run(sequence(scaleTo(0.1F, 100, 0.01F), removeSelf()));
 
@@ -175,7 +181,7 @@ void Scene_CutEnd::fSeq06_VillenDie() {
                    hop(1, -10), shake, shot, wait(0.1F), shot, wait(0.1F), shot, wait(1),   // 41.7
                    moveBy(1, {20, -10}), ui::playing(Sound::MutantRoar),                    // 43.9
                    hop(0.1F, -30), shake, hop(0.1F, -30), shot, hop(0.1F, -30), shot, hop(0.1F, -30),
-                   call([this] { fRedScreen(); }), fadeOut(0), wait(1),                     // 44.3
+                   call([this] { fRedScreen(); }), lit(0), wait(1),                     // 44.3
                    call([this] { fSeq07_JackWake(); })));
 }
 

@@ -68,6 +68,7 @@ void Scene_Cut01::addSurface() {
 void Scene_Cut01::addFirstFloor() {
   auto& floor = worldLayer.add<Sprite>(floorTexture, Rect{0, 0, 480, 128}).anchor(Anchor::TopLeft).at(0, 128);
   floor.add<Label>("0001F", 15).anchor(Anchor::BottomRight).at(46, 1).color(Colors::LightGrey);
+  addFloorsBelow();
   addRobot();
   ui::addBox(worldLayer, {256, 18, 224, 110}, Colors::Black, 170).z(3).tag(TAG_OPENING_DARK_RIGHT);
   ui::addBox(worldLayer, {0, 0, 256, 128}, Colors::Black, 170).z(3).tag(TAG_OPENING_DARK_LEFT);
@@ -79,6 +80,16 @@ void Scene_Cut01::addFirstFloor() {
       .z(2)
       .opacity(0)
       .tag(TAG_OPENING_GATE_GLOW);
+}
+
+// The tower goes on in the dark under the first floor, so that the camera's plunge passes floors.
+void Scene_Cut01::addFloorsBelow() {
+  constexpr int kFloorsBelow = 8;
+  for (int floor = 1; floor <= kFloorsBelow; ++floor) {
+    const Rect strip{0, 128 * static_cast<float>(floor % 4), 480, 128};
+    worldLayer.add<Sprite>(floorTexture, strip).anchor(Anchor::TopLeft).at(0, 128 - 128 * static_cast<float>(floor));
+  }
+  ui::addBox(worldLayer, {0, -128 * kFloorsBelow, 480, 128 * kFloorsBelow}, Colors::Black, 210).z(3);
 }
 
 // Still in the vehicle: hidden, and facing right like everything that comes off it.

@@ -23,6 +23,7 @@ class Scene_Cut01 : public cutscenes::FilmScene {
   // The set as the film begins.
   void addSurface();
   void addFirstFloor();
+  void addFloorsBelow();
   void addRobot();
   void addFleeingSurvivors();
   void addSquad();

@@ -86,6 +86,8 @@ void Scene_CutEnd::addCast() {
 
   auto& eye = worldLayer.add<Sprite>(Size{5, 5}).color(Colors::Red).rotation(45).at(300, 410).z(1);
   eye.opacity(0).tag(TAG_ENDING_EYE).run(forever(blink(0.2F, 2)));
+  // Its light reaches a little way into the dark, and goes with it.
+  eye.add<Sprite>("ending_eye_glow.png").at(2.5F, 2.5F).z(-1).opacity(0);
 
   auto& jack = worldLayer.add<Sprite>("intro_unit_00.png").anchor(Anchor::BottomCentre).at(419, 350);
   jack.opacity(0).tag(TAG_ENDING_JACK).run(breathing(), ACT_ENDING_BREATH);
