@@ -5,6 +5,10 @@
 
 #include "scenes/cutscenes/scene_cut01.h"
 #include "scenes/cutscenes/scene_cutend.h"
+#include "scenes/facilities/barracks/scene_soldier.h"
+#include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/vehicle_bay/scene_car.h"
+#include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/frontend/boot/boot_scene.h"
 #include "scenes/frontend/daily/daily_scene.h"
 #include "scenes/frontend/options/coupon_scene.h"
@@ -12,12 +16,8 @@
 #include "scenes/frontend/options/option_scene.h"
 #include "scenes/frontend/title/quit_scene.h"
 #include "scenes/frontend/title/title_scene.h"
-#include "scenes/facilities/barracks/scene_soldier.h"
-#include "scenes/facilities/enhance_centre/scene_enhance.h"
-#include "scenes/facilities/vehicle_bay/scene_car.h"
-#include "scenes/facilities/workshop/scene_robot.h"
-#include "scenes/shop/scene_shop.h"
 #include "scenes/main/main_game.h"
+#include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
 namespace app {
@@ -40,16 +40,20 @@ template <typename SceneClass>
 // The one place that knows every screen's class.
 const std::initializer_list<Row> kScreens{
     // The front end
-    row<Scene_First>(Screen::First, "Scene_First"), row<Scene_Title>(Screen::Title, "Scene_Title"),
-    row<Cerem_Daily>(Screen::Daily, "Cerem_Daily"), row<Scene_Option>(Screen::Option, "Scene_Option"),
-    row<Scene_Help>(Screen::Help, "Scene_Help"), row<Scene_Coupon>(Screen::Coupon, "Scene_Coupon"),
+    row<Scene_First>(Screen::First, "Scene_First"),
+    row<Scene_Title>(Screen::Title, "Scene_Title"),
+    row<Cerem_Daily>(Screen::Daily, "Cerem_Daily"),
+    row<Scene_Option>(Screen::Option, "Scene_Option"),
+    row<Scene_Help>(Screen::Help, "Scene_Help"),
+    row<Scene_Coupon>(Screen::Coupon, "Scene_Coupon"),
     row<Scene_Quit>(Screen::Quit, "Scene_Quit"),
 
     // The tower
     row<MainGame>(Screen::Main, "MainGame"),
 
     // The base
-    row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
+    row<Scene_Car>(Screen::Car, "Scene_Car"),
+    row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
     row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
 
@@ -59,7 +63,8 @@ const std::initializer_list<Row> kScreens{
     // Battles
 
     // Films
-    row<Scene_Cut01>(Screen::Opening, "Scene_Cut01"), row<Scene_CutEnd>(Screen::Ending, "Scene_CutEnd"),
+    row<Scene_Cut01>(Screen::Opening, "Scene_Cut01"),
+    row<Scene_CutEnd>(Screen::Ending, "Scene_CutEnd"),
 };
 
 }  // namespace

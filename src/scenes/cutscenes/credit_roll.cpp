@@ -15,8 +15,9 @@ constexpr float kRollSeconds = 20;
 constexpr float kFloorsPerSecond = 128 / 0.3F;
 
 Action flicker() {
-  return forever(sequence(fadeTo(0.1F, 128), wait(0.3F), fadeTo(0.5F, 0), wait(0.1F), fadeTo(0.1F, 128), wait(0.3F),
-                          fadeTo(1, 0), wait(1), fadeTo(0.1F, 128), wait(0.3F), fadeTo(1, 0), wait(1)));
+  return forever(sequence(fadeTo(0.1F, 128), wait(0.3F), fadeTo(0.5F, 0), wait(0.1F), fadeTo(0.1F, 128),
+                          wait(0.3F), fadeTo(1, 0), wait(1), fadeTo(0.1F, 128), wait(0.3F), fadeTo(1, 0),
+                          wait(1)));
 }
 
 Action swinging() {
@@ -31,11 +32,17 @@ void Scene_CutEnd::fSeq10_CreditRoll() {
   }
   worldLayer.removeChildren();
   worldLayer.scale(2).at(0, 0);
-  ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black).z(ui::kPopupZ).tag(TAG_CREDITS_COVER).run(fadeOut(1));
+  ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black)
+      .z(ui::kPopupZ)
+      .tag(TAG_CREDITS_COVER)
+      .run(fadeOut(1));
 
-  const cutscenes::StreamLook walls{floorTexture, {0, 384, 480, 128}, worldLayer.toLocal({0, 0}).y,
+  const cutscenes::StreamLook walls{floorTexture,
+                                    {0, 384, 480, 128},
+                                    worldLayer.toLocal({0, 0}).y,
                                     worldLayer.toLocal({0, g_Game_Height}).y};
-  for (Sprite* band : cutscenes::addFloorStream(worldLayer, walls, cutscenes::Stream::Down, kFloorsPerSecond)) {
+  for (Sprite* band :
+       cutscenes::addFloorStream(worldLayer, walls, cutscenes::Stream::Down, kFloorsPerSecond)) {
     band->opacity(128);
   }
 

@@ -44,8 +44,8 @@ class FilmScene : public ui::GameScene {
 enum class Stream { Up, Down };
 struct StreamLook {
   std::string texture;
-  engine::Rect cut;    // of the texture, y from its top
-  float bottom = 0;    // the height to keep covered, in the parent's points
+  engine::Rect cut;  // of the texture, y from its top
+  float bottom = 0;  // the height to keep covered, in the parent's points
   float top = 0;
 };
 std::vector<engine::Sprite*> addFloorStream(engine::Node& parent, const StreamLook& look, Stream direction,

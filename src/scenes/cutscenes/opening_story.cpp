@@ -51,8 +51,8 @@ void Scene_Cut01::fSeq01_Arrival() {
 
   jack().run(sequence(wait(5), appear(), wait(0.5F), call([this] { fPlayerPoint(); }), wait(1.3F),
                       call([this] { fSeq02_Killzombie(); })));
-  soldier().run(sequence(wait(6), appear(), jumpBy(0.5F, {150, -20}, 50), call([this] { fSoldierStand(); }),
-                         squash()));
+  soldier().run(
+      sequence(wait(6), appear(), jumpBy(0.5F, {150, -20}, 50), call([this] { fSoldierStand(); }), squash()));
 }
 
 // 6.8: both open fire on the zombies.
@@ -71,18 +71,18 @@ void Scene_Cut01::fSeq03_moving() {
 
   jack().stopActions();
   jack().run(sequence(breath(), call([this] { fPlayerPoint(); }), wait(1), call([this] { fPlayerStand(); }),
-                      breath(), call([this] { fPlayerKnock(); }), wait(0.5F), call([this] { fPlayerStand(); }),
-                      breath(), breath(), breath(), fadeOut(0.5F)));
+                      breath(), call([this] { fPlayerKnock(); }), wait(0.5F),
+                      call([this] { fPlayerStand(); }), breath(), breath(), breath(), fadeOut(0.5F)));
 
   soldier().stopActions();
   fSoldierStand();
   soldier().run(sequence(breath(), call([this] { fSoldierMove(); }), moveTo(1, {430, 220}),
                          call([this] { fSoldierStand(); }), fadeOut(0.5F)));
 
-  robot().at(75, 225).run(sequence(wait(4), show(), jumpBy(1, {50, -30}, 30), ui::playing(Sound::HeavyLanding),
-                                   call([this] { fScreenTremble(); }), wait(1), ui::playing(Sound::RobotStart),
-                                   easeInOut(moveTo(3, {430, 220}), 3), hide(),
-                                   call([this] { fSeq04_under(); })));
+  robot().at(75, 225).run(
+      sequence(wait(4), show(), jumpBy(1, {50, -30}, 30), ui::playing(Sound::HeavyLanding),
+               call([this] { fScreenTremble(); }), wait(1), ui::playing(Sound::RobotStart),
+               easeInOut(moveTo(3, {430, 220}), 3), hide(), call([this] { fSeq04_under(); })));
 
   worldLayer.run(sequence(wait(6), easeInOut(moveBy(3, camera(240)), 3)));
 }
@@ -93,7 +93,8 @@ void Scene_Cut01::fSeq04_under() {
   machine.at(430, 30).flipX(false);
   machine.drill().flipX(false);
   machine.turbine().flipX(false);
-  machine.run(sequence(wait(1), show(), easeIn(moveBy(1, {-100, 0}), 2), call([this] { fSeq05_drilling(); })));
+  machine.run(
+      sequence(wait(1), show(), easeIn(moveBy(1, {-100, 0}), 2), call([this] { fSeq05_drilling(); })));
 
   soldier().at(430, 30).flipX(false);
   soldier().run(sequence(fadeIn(0.5F), call([this] { fSoldierMove(); }), moveBy(0.5F, {-30, -20}),
@@ -114,14 +115,17 @@ void Scene_Cut01::fSeq05_drilling() {
   machine.startDrilling();
   isDrilling = true;
   ui::play(Sound::Drilling);
-  worldLayer.find(TAG_OPENING_GATE_GLOW)->run(sequence(fadeIn(3), wait(1), call([this] { fSeq06_floorclear(); })));
+  worldLayer.find(TAG_OPENING_GATE_GLOW)->run(sequence(fadeIn(3), wait(1), call([this] {
+                                                         fSeq06_floorclear();
+                                                       })));
 }
 
 // 23.8: the gate blows up, the floor's survivors run out, and zombies come in from the dark.
 void Scene_Cut01::fSeq06_floorclear() {
   isDrilling = false;
   Ceremony_FloorCleared();
-  for (const int tag : {TAG_OPENING_DARK_LEFT, TAG_OPENING_DARK_LOW, TAG_OPENING_GATE, TAG_OPENING_GATE_GLOW}) {
+  for (const int tag :
+       {TAG_OPENING_DARK_LEFT, TAG_OPENING_DARK_LOW, TAG_OPENING_GATE, TAG_OPENING_GATE_GLOW}) {
     worldLayer.removeChild(tag);
   }
   robot().visible(false);
@@ -140,7 +144,8 @@ void Scene_Cut01::fSeq06_floorclear() {
   }
 
   soldier().z(6);
-  soldier().run(sequence(wait(2), call([this] { fSoldierShoot(); }), wait(2), call([this] { fSeq07_sampleget(); })));
+  soldier().run(
+      sequence(wait(2), call([this] { fSoldierShoot(); }), wait(2), call([this] { fSeq07_sampleget(); })));
 
   for (int rank = 0; rank < kOpeningZombies; ++rank) {
     addZombie(rank, {50 * static_cast<float>(rank) - 10, 40 - 4 * static_cast<float>(ui::roll(5))}, false);
@@ -171,7 +176,8 @@ void Scene_Cut01::fSeq08_closing() {
     worldLayer.find(TAG_OPENING_ZOMBIE + rank)->run(moveBy(12, {240 + ui::scatter(80), 0}));
   }
   hitZombiesFrom(1);
-  worldLayer.run(sequence(wait(3), easeExpoIn(moveBy(1, camera(800))), call([this] { fSeq09_scrolldown(); })));
+  worldLayer.run(
+      sequence(wait(3), easeExpoIn(moveBy(1, camera(800))), call([this] { fSeq09_scrolldown(); })));
 }
 
 // 32.8: floor after floor rushes past.
@@ -200,12 +206,18 @@ void Scene_Cut01::fSeq10_Maincore() {
   worldLayer.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
   for (int cube = 1; cube <= 3; ++cube) {
     const float pace = 0.2F + ui::scatter(100) / 1000;
-    worldLayer.add<Sprite>().anchor(Anchor::Left).at(0, 400).run(
-        forever(animate(frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4), pace)));
+    worldLayer.add<Sprite>()
+        .anchor(Anchor::Left)
+        .at(0, 400)
+        .run(forever(animate(frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4), pace)));
   }
-  worldLayer.add<Sprite>().anchor(Anchor::Left).at(0, 400).run(
-      forever(animate(frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F)));
-  worldLayer.add<Sprite>("z_screen_01.png").at(182, 425).run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
+  worldLayer.add<Sprite>()
+      .anchor(Anchor::Left)
+      .at(0, 400)
+      .run(forever(animate(frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F)));
+  worldLayer.add<Sprite>("z_screen_01.png")
+      .at(182, 425)
+      .run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
   worldLayer.add<Sprite>("z_screen_01.png").at(340, 436).scale(0.5F);
   worldLayer.add<Sprite>("z_screen_01.png")
       .at(252, 449)

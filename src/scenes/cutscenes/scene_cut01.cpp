@@ -26,7 +26,6 @@ Sprite& addSurvivor(Node& world, Vec2 feet, int z) {
   return survivor;
 }
 
-
 }  // namespace
 
 std::unique_ptr<engine::Scene> Scene_Cut01::createScene() {
@@ -36,8 +35,8 @@ std::unique_ptr<engine::Scene> Scene_Cut01::createScene() {
 Scene_Cut01::Scene_Cut01() : FilmScene(SCENE_CUT01), worldLayer(ui::addWideLayer(*this)) {
   ui::preloadPictures({"UI_etc.plist", "UI_3.plist", "cars.plist", "cutscene.plist", "robots.plist",
                        "soldiers.plist", "zombies.plist", "effects.plist", "item(32x32).png"});
-  ui::preload({Sound::SurvivorScream, Sound::Click, Sound::Drilling, Sound::GunLoop, Sound::Boom, Sound::Zombie,
-               Sound::CarKnock, Sound::HeavyLanding, Sound::RobotStart, Sound::BossStudy});
+  ui::preload({Sound::SurvivorScream, Sound::Click, Sound::Drilling, Sound::GunLoop, Sound::Boom,
+               Sound::Zombie, Sound::CarKnock, Sound::HeavyLanding, Sound::RobotStart, Sound::BossStudy});
   fSeq01_Arrival();
   hideBannerAdJNI();
   rules::markShown(g_Data, Tutorial::OpeningFilm);
@@ -87,7 +86,9 @@ void Scene_Cut01::addFloorsBelow() {
   constexpr int kFloorsBelow = 8;
   for (int floor = 1; floor <= kFloorsBelow; ++floor) {
     const Rect strip{0, 128 * static_cast<float>(floor % 4), 480, 128};
-    worldLayer.add<Sprite>(floorTexture, strip).anchor(Anchor::TopLeft).at(0, 128 - 128 * static_cast<float>(floor));
+    worldLayer.add<Sprite>(floorTexture, strip)
+        .anchor(Anchor::TopLeft)
+        .at(0, 128 - 128 * static_cast<float>(floor));
   }
   ui::addBox(worldLayer, {0, -128 * kFloorsBelow, 480, 128 * kFloorsBelow}, Colors::Black, 210).z(3);
 }
@@ -96,8 +97,8 @@ void Scene_Cut01::addFloorsBelow() {
 void Scene_Cut01::addRobot() {
   auto& robot = worldLayer.add<actors::Robot>(actors::RobotLook{}).at(75, 215).tag(TAG_OPENING_ROBOT);
   robot.flipX().visible(false).run(forever(sequence(scaleTo(0.075F, 1, 1.05F), scaleTo(0.075F, 1, 1))));
-  robot.turbine().flipX().run(
-      forever(sequence(moveBy(0.05F, {0.5F, -1}), moveBy(0.075F, {-0.5F, 1.5F}), moveBy(0.025F, {0, -0.5F}))));
+  robot.turbine().flipX().run(forever(
+      sequence(moveBy(0.05F, {0.5F, -1}), moveBy(0.075F, {-0.5F, 1.5F}), moveBy(0.025F, {0, -0.5F}))));
   robot.drill().flipX().run(
       forever(sequence(moveBy(0.025F, {0, 0.5F}), moveBy(0.075F, {0, -1.5F}), moveBy(0.05F, {0, 1}))));
 }
@@ -166,7 +167,8 @@ void Scene_Cut01::fPlayerShoot() {
 }
 
 void Scene_Cut01::fPlayerKnock() {
-  const Action knock = sequence(animate({"intro_unit_07.png", "intro_unit_06.png"}, 0.1F), ui::playing(Sound::CarKnock));
+  const Action knock =
+      sequence(animate({"intro_unit_07.png", "intro_unit_06.png"}, 0.1F), ui::playing(Sound::CarKnock));
   jack().stopAction(ACT_OPENING_JACK);
   jack().run(sequence(knock, knock), ACT_OPENING_JACK);
 }

@@ -11,7 +11,6 @@ using cutscenes::wait;
 
 namespace {
 
-
 Action breathing() {
   return forever(sequence(scaleTo(0.3F, 1, 0.95F), scaleTo(0.3F, 1, 1)));
 }
@@ -44,14 +43,20 @@ Scene_CutEnd::Scene_CutEnd() : FilmScene(std::nullopt), worldLayer(add<Layer>())
 // The floor at the bottom of the tower: its band, the data cubes, the main terminal and its screens, and
 // the blackout that waits for the lights to fail.
 void Scene_CutEnd::addMainCore() {
-  ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black).z(ui::kPopupZ).run(sequence(fadeOut(1), removeSelf()));
+  ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black)
+      .z(ui::kPopupZ)
+      .run(sequence(fadeOut(1), removeSelf()));
   worldLayer.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
   for (int cube = 1; cube <= 3; ++cube) {
-    addLoop(worldLayer, frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4), 0.2F + ui::scatter(100) / 1000);
+    addLoop(worldLayer, frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4),
+            0.2F + ui::scatter(100) / 1000);
   }
   addLoop(worldLayer, frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F);
   ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black, 0).z(1).tag(TAG_ENDING_DARK);
-  worldLayer.add<Sprite>("z_screen_01.png").at(182, 425).z(1).run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
+  worldLayer.add<Sprite>("z_screen_01.png")
+      .at(182, 425)
+      .z(1)
+      .run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
   worldLayer.add<Sprite>("z_screen_01.png").at(340, 436).z(1).scale(0.5F);
   worldLayer.add<Sprite>("z_screen_01.png")
       .at(252, 449)
@@ -79,10 +84,10 @@ void Scene_CutEnd::addCast() {
   crySoundOn = false;
   auto& tears = alice.add<Sprite>("ending_cry_eff.png").anchor(Anchor::BottomLeft).visible(false);
   tears.tag(TAG_ENDING_TEARS).run(forever(sequence(fadeIn(0.5F), fadeOut(0.5F), call([this] {
-                                    if (crySoundOn) {
-                                      ui::play(Sound::Glow);
-                                    }
-                                  }))));
+                                                     if (crySoundOn) {
+                                                       ui::play(Sound::Glow);
+                                                     }
+                                                   }))));
 
   auto& eye = worldLayer.add<Sprite>(Size{5, 5}).color(Colors::Red).rotation(45).at(300, 410).z(1);
   eye.opacity(0).tag(TAG_ENDING_EYE).run(forever(blink(0.2F, 2)));
@@ -106,7 +111,8 @@ void Scene_CutEnd::fPlayerWalk() {
 }
 
 void Scene_CutEnd::fAliceWalk() {
-  cast(TAG_ENDING_ALICE).run(forever(animate(frameNames("ending_alice_walk_{}.png", 1, 4), 0.1F)), ACT_ENDING_WALK);
+  cast(TAG_ENDING_ALICE)
+      .run(forever(animate(frameNames("ending_alice_walk_{}.png", 1, 4), 0.1F)), ACT_ENDING_WALK);
 }
 
 void Scene_CutEnd::fVillenWalk() {
@@ -133,7 +139,8 @@ void Scene_CutEnd::fCameraCenter() {
 }
 
 void Scene_CutEnd::fExclamationMark(Node& character) {
-  auto& mark = character.add<Sprite>("eff_alert.png").anchor(Anchor::BottomCentre).at(64, 80).z(9).scale(1, 0.1F);
+  auto& mark =
+      character.add<Sprite>("eff_alert.png").anchor(Anchor::BottomCentre).at(64, 80).z(9).scale(1, 0.1F);
   mark.run(sequence(scaleTo(0.1F, 1.2F), scaleTo(0.1F, 0.95F), scaleTo(0.1F, 1), wait(1), removeSelf()));
 }
 
@@ -149,6 +156,9 @@ void Scene_CutEnd::fGunFire() {
 
 void Scene_CutEnd::fRedScreen() {
   ui::play(Sound::Slash);
-  worldLayer.add<Sprite>("ending_claw.png").anchor(Anchor::BottomLeft).z(9).run(sequence(fadeOut(1), removeSelf()));
+  worldLayer.add<Sprite>("ending_claw.png")
+      .anchor(Anchor::BottomLeft)
+      .z(9)
+      .run(sequence(fadeOut(1), removeSelf()));
   fCameraShake();
 }
