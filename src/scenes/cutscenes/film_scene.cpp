@@ -18,7 +18,8 @@ FilmScene::FilmScene(std::optional<SceneNo> number) {
 void FilmScene::addSkipButton() {
   auto& skip =
       add<Button>("btn_skip.png").anchor(Anchor::BottomLeft).at(20, g_Game_Height - 50).z(ui::kPopupZ);
-  skip.add<Label>(tr(Text::Skip), 18).anchor(Anchor::Left).at(5, 16);
+  // Longer words shrink, clear of the arrows.
+  skip.add<Label>(tr(Text::Skip), 18).shrinkToFit(54).anchor(Anchor::Left).at(5, 16);
   skip.onTap(this, &FilmScene::Callback_Skip);
 }
 

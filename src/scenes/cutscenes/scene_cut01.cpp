@@ -52,6 +52,10 @@ void Scene_Cut01::update(float /*dt*/) {
 void Scene_Cut01::addSurface() {
   ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black).z(9).tag(TAG_OPENING_COVER).run(fadeOut(1));
   worldLayer.add<Sprite>("main_bg.png").anchor(Anchor::TopLeft).at(0, 768);
+  // The night sky goes on above the picture of the surface, for windows taller than it.
+  for (float y = 768; y < 800 + g_Game_Height;) {
+    y += ui::addPicture(worldLayer, "high_sky.png", {0, y}).z(-1).height();
+  }
   worldLayer.add<Sprite>("bg_lift_top.png").anchor(Anchor::TopLeft).at(0, 768).z(-1);
 
   auto& vehicle = worldLayer.add<Sprite>("car_001.png").anchor(Anchor::BottomCentre).at(-75, 215);
