@@ -7,6 +7,8 @@
 #include "scenes/battles/raid/scene_medalshop.h"
 #include "scenes/battles/raid/scene_r_bossinfo.h"
 #include "scenes/battles/raid/scene_raid.h"
+#include "scenes/cutscenes/scene_cut01.h"
+#include "scenes/cutscenes/scene_cutend.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
@@ -44,9 +46,12 @@ template <typename SceneClass>
 // The one place that knows every screen's class.
 const std::initializer_list<Row> kScreens{
     // The front end
-    row<Scene_First>(Screen::First, "Scene_First"), row<Scene_Title>(Screen::Title, "Scene_Title"),
-    row<Cerem_Daily>(Screen::Daily, "Cerem_Daily"), row<Scene_Option>(Screen::Option, "Scene_Option"),
-    row<Scene_Help>(Screen::Help, "Scene_Help"), row<Scene_Coupon>(Screen::Coupon, "Scene_Coupon"),
+    row<Scene_First>(Screen::First, "Scene_First"),
+    row<Scene_Title>(Screen::Title, "Scene_Title"),
+    row<Cerem_Daily>(Screen::Daily, "Cerem_Daily"),
+    row<Scene_Option>(Screen::Option, "Scene_Option"),
+    row<Scene_Help>(Screen::Help, "Scene_Help"),
+    row<Scene_Coupon>(Screen::Coupon, "Scene_Coupon"),
     row<Scene_Quit>(Screen::Quit, "Scene_Quit"),
 
     // The tower
@@ -54,8 +59,10 @@ const std::initializer_list<Row> kScreens{
 
     // The base
     row<Scene_CommCenter>(Screen::CommCenter, "Scene_CommCenter"),
-    row<Scene_Patrol>(Screen::Patrol, "Scene_Patrol"), row<Scene_Car>(Screen::Car, "Scene_Car"),
-    row<Scene_Robot>(Screen::Robot, "Scene_Robot"), row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
+    row<Scene_Patrol>(Screen::Patrol, "Scene_Patrol"),
+    row<Scene_Car>(Screen::Car, "Scene_Car"),
+    row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
+    row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
 
     // The shop
@@ -63,10 +70,13 @@ const std::initializer_list<Row> kScreens{
 
     // Battles
     row<Scene_R_BossInfo>(Screen::RaidBossInfo, "Scene_R_BossInfo"),
-    row<Scene_Medalshop>(Screen::Medalshop, "Scene_Medalshop"), row<Scene_Raid>(Screen::Raid, "Scene_Raid"),
+    row<Scene_Medalshop>(Screen::Medalshop, "Scene_Medalshop"),
+    row<Scene_Raid>(Screen::Raid, "Scene_Raid"),
     row<Scene_Ship>(Screen::Ship, "Scene_Ship"),
 
     // Films
+    row<Scene_CutEnd>(Screen::Ending, "Scene_CutEnd"),
+    row<Scene_Cut01>(Screen::Opening, "Scene_Cut01"),
 };
 
 }  // namespace

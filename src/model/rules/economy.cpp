@@ -144,6 +144,10 @@ bool awaitsEnding(const GameData& data) {
   return data.curFlr > kFloorCount && !data.isEndless;
 }
 
+void beginEndlessMode(GameData& data) {
+  data.set(data.isEndless, true);
+}
+
 }  // namespace rules
 
 void GameData::updateGame(float dt) {

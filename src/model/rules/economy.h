@@ -30,5 +30,7 @@ inline constexpr std::int64_t kEnhancedCapacity = 200'000;
 
 // The last floor is cleared and the ending not yet seen: time stands still.
 [[nodiscard]] bool awaitsEnding(const GameData& data);
+// The ending has been seen: the tower goes on below its last floor. Saved at once.
+void beginEndlessMode(GameData& data);
 
 }  // namespace rules
