@@ -3,6 +3,12 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/battles/fight/cerem_boss.h"
+#include "scenes/battles/sortie/cerem_r_sortie.h"
+#include "scenes/facilities/barracks/scene_soldier.h"
+#include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/vehicle_bay/scene_car.h"
+#include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/frontend/boot/boot_scene.h"
 #include "scenes/frontend/daily/daily_scene.h"
 #include "scenes/frontend/options/coupon_scene.h"
@@ -10,12 +16,8 @@
 #include "scenes/frontend/options/option_scene.h"
 #include "scenes/frontend/title/quit_scene.h"
 #include "scenes/frontend/title/title_scene.h"
-#include "scenes/facilities/barracks/scene_soldier.h"
-#include "scenes/facilities/enhance_centre/scene_enhance.h"
-#include "scenes/facilities/vehicle_bay/scene_car.h"
-#include "scenes/facilities/workshop/scene_robot.h"
-#include "scenes/shop/scene_shop.h"
 #include "scenes/main/main_game.h"
+#include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
 namespace app {
@@ -55,6 +57,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Cerem_Boss>(Screen::BossFight, "Cerem_Boss"), row<Cerem_R_Sortie>(Screen::Sortie, "Cerem_R_Sortie"),
 
     // Films
 };
