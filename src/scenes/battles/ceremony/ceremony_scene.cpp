@@ -116,8 +116,12 @@ ui::Button& addCubeRetryButton(Node& parent, Vec2 centre, std::int64_t price) {
   return button;
 }
 
+// A dark band keeps the question legible over a bright stage.
 Label& addRetryQuestion(Node& parent, std::string_view words, Vec2 centre) {
-  return parent.add<Label>(words, 18).shrinkToFit(g_Game_Width - 20).at(centre);
+  auto& question = parent.add<Label>(words, 18).shrinkToFit(g_Game_Width - 20).at(centre).z(1);
+  const Size band{question.width() + 24, question.height() + 12};
+  ui::addBox(parent, {centre - Vec2{band.width / 2, band.height / 2}, band}, Colors::Black, 150);
+  return question;
 }
 
 }  // namespace battles

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "actors/effects.h"
+#include "model/rules/sortie.h"
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "ui/kit.h"
 
@@ -58,6 +59,11 @@ Cerem_R_Sortie::Cerem_R_Sortie() : CeremonyScene(SCENE_CEREM_R_SORTIE) {
   addBoss();
   addCrewPanel();
   every(0.05F, [this] { updateSmoke(); });
+  // What the fleet screen's sortie does, for a sortie played on its own.
+  addEntry("Callback_Sortie", [] {
+    rules::launchSortie(g_Data);
+    ui::goTo(Screen::Sortie);
+  });
 }
 
 void Cerem_R_Sortie::addWorldMap() {
@@ -197,6 +203,7 @@ void Cerem_R_Sortie::updateSmoke() {
 void Cerem_R_Sortie::fSeq5_BossHit() {
   ship_->run(easeExpoOut(moveTo(0.5F, {720, 386})));
   boss_->run(sequence(easeExpoOut(moveTo(0.5F, kBossPlace)), scaleTo(6, 3)));
+  blasts_ = add<Node>().z(9);
   fBossUFOHit();
   fFighterAttack();
   crewSays(4, fmt::format("{} :", tr(Text::Odds)));
@@ -210,7 +217,7 @@ void Cerem_R_Sortie::fBossUFOHit() {
   auto& hit = boss_->add<Sprite>("eff_shield_hit_01.png").glow().at(kShieldCentre).scale(4);
   hit.run(sequence(animate(frameNames("eff_shield_hit_{:02}.png", 2, 3), 0.05F), removeSelf()));
   const Vec2 shift{ui::scatter(240) - 120, ui::scatter(240) - 120};
-  actors::fCreateBoom(*this, boss_->position() + shift, 0);
+  actors::fCreateBoom(*blasts_, boss_->position() + shift, 0);
   boss_->after(ui::scatter(30) / 100 + 0.1F, [this] { fBossUFOHit(); });
 }
 

@@ -44,6 +44,7 @@ class Cerem_R_Sortie : public battles::CeremonyScene {
   engine::Ref<engine::Sprite> boss_;
   engine::Ref<engine::Sprite> ship_;
   engine::Ref<engine::Node> fighterGroup_;
+  engine::Ref<engine::Node> blasts_;  // the explosions on the shield, which go with the boss
   engine::Ref<engine::Sprite> rewardIcon_;
   engine::Ref<ui::OperatorBox> panel_;
   engine::Ref<battles::OddsNumber> odds_;

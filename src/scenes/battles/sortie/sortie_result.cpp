@@ -36,6 +36,7 @@ void Cerem_R_Sortie::fSeq6_Result() {
   map_->scale(480 / kMapWidth).at(0, 306);
   ui::addFlash(*this);
   boss_->remove();
+  blasts_->remove();
   for (const auto& fighter : fighters_) {
     if (fighter) {
       fighter->remove();
