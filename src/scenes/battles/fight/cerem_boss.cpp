@@ -46,7 +46,7 @@ void Cerem_Boss::Ceremony_BossFight(int floor) {
   }
   addTitle();
   addStage(floor);
-  addFighters();
+  addSquad();
   const std::string words = tr(Format::SuperZombieAppeared, g_Data.bfBossIdx + 1, g_Data.bfBossPower);
   operator_ = add<ui::OperatorBox>(ui::OperatorFace::Calm, words).at(g_Game_Center_X, 222).tag(TAG_OPERATOR);
 }
@@ -98,7 +98,7 @@ void Cerem_Boss::addStage(int floor) {
   boss_ = strip.add<actors::Boss>(look).tag(TAG_BOSS).breathe();
 }
 
-void Cerem_Boss::addFighters() {
+void Cerem_Boss::addSquad() {
   if (g_Data.cashSArmsLvl >= 1) {
     g_Data.isSArmsShown = true;
     supportArms_ = strip_->add<actors::SupportArms>().tag(TAG_SUPPORT_ARMS);

@@ -29,7 +29,7 @@ class Cerem_Boss : public battles::CeremonyScene {
   void addGiantBonus();
   void addTitle();
   void addStage(int floor);
-  void addFighters();
+  void addSquad();
 
   void showWin();
   void showLoss();
