@@ -17,8 +17,11 @@ constexpr int kOddsBlinks = 50;
 }  // namespace
 
 CeremonyScene::CeremonyScene(SceneNo number) : GameScene(number) {
-  ui::stopMusic();
   ui::addTouchCatcher(*this).onTap(this, &CeremonyScene::Callback_TapAnywhere);
+}
+
+void CeremonyScene::takeTheStage() {
+  ui::stopMusic();
   hideBannerAdJNI();
 }
 

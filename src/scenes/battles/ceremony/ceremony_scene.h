@@ -21,6 +21,9 @@ class CeremonyScene : public ui::GameScene {
  protected:
   explicit CeremonyScene(SceneNo number);
 
+  // Silence and no banner: the whole window is the battle's.
+  static void takeTheStage();
+
   // The blinking "PLAY" sign in the upper left, which fast-forward turns into "F.F.".
   void addSpeedSign(int iconTag, int labelTag);
   // Normal speed again, the speed sign gone, and taps leave from now on.
