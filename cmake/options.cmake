@@ -36,3 +36,10 @@ if(OSTREL_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+option(OSTREL_FUZZ "Also build the libFuzzer targets of tools/fuzz (clang only)" OFF)
+if(OSTREL_FUZZ)
+  # The JSON library's parse stack offsets a null pointer before its first push.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow)
+  add_link_options(-fno-sanitize=pointer-overflow)
+endif()

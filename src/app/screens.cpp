@@ -4,9 +4,14 @@
 #include <typeinfo>
 
 #include "scenes/battles/fight/cerem_boss.h"
+#include "scenes/battles/fleet/scene_ship.h"
+#include "scenes/battles/raid/scene_medalshop.h"
+#include "scenes/battles/raid/scene_r_bossinfo.h"
+#include "scenes/battles/raid/scene_raid.h"
 #include "scenes/battles/sortie/cerem_r_sortie.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/patrol/scene_patrol.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
 #include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/frontend/boot/boot_scene.h"
@@ -49,8 +54,8 @@ const std::initializer_list<Row> kScreens{
     row<MainGame>(Screen::Main, "MainGame"),
 
     // The base
-    row<Scene_Car>(Screen::Car, "Scene_Car"), row<Scene_Robot>(Screen::Robot, "Scene_Robot"),
-    row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
+    row<Scene_Patrol>(Screen::Patrol, "Scene_Patrol"), row<Scene_Car>(Screen::Car, "Scene_Car"),
+    row<Scene_Robot>(Screen::Robot, "Scene_Robot"), row<Scene_Soldier>(Screen::Soldier, "Scene_Soldier"),
     row<Scene_Enhance>(Screen::Enhance, "Scene_Enhance"),
 
     // The shop
@@ -58,6 +63,9 @@ const std::initializer_list<Row> kScreens{
 
     // Battles
     row<Cerem_Boss>(Screen::BossFight, "Cerem_Boss"), row<Cerem_R_Sortie>(Screen::Sortie, "Cerem_R_Sortie"),
+    row<Scene_R_BossInfo>(Screen::RaidBossInfo, "Scene_R_BossInfo"),
+    row<Scene_Medalshop>(Screen::Medalshop, "Scene_Medalshop"), row<Scene_Raid>(Screen::Raid, "Scene_Raid"),
+    row<Scene_Ship>(Screen::Ship, "Scene_Ship"),
 
     // Films
 };

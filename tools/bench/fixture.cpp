@@ -1,6 +1,9 @@
 #include "bench/fixture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/screens.h"
 #include "bench/allocations.h"
@@ -15,6 +18,15 @@ constexpr int kWarmUpFrames = 5;
 
 benchmark::Counter perFrame(std::int64_t total) {
   return {static_cast<double>(total), benchmark::Counter::kAvgIterations};
+}
+
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) {
+    return 0;
+  }
+  const auto rank = static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), values.begin() + rank, values.end());
+  return values[static_cast<std::size_t>(rank)];
 }
 
 void rasterise(platform::OffscreenRenderer& renderer) {
@@ -44,11 +56,16 @@ void measureFrames(benchmark::State& state, platform::OffscreenRenderer& rendere
   }
   std::int64_t drawCalls = 0;
   std::int64_t allocations = 0;
+  std::vector<double> milliseconds;
+  milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
   for ([[maybe_unused]] auto frame : state) {
+    const auto began = std::chrono::steady_clock::now();
     const std::int64_t before = allocationCount();
     update();
     director.draw();
     allocations += allocationCount() - before;
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     drawCalls += renderer.drawCalls();
     state.PauseTiming();
     rasterise(renderer);
@@ -56,6 +73,7 @@ void measureFrames(benchmark::State& state, platform::OffscreenRenderer& rendere
   }
   state.counters["draw_calls"] = perFrame(drawCalls);
   state.counters["allocations"] = perFrame(allocations);
+  state.counters["p99_ms"] = percentile(milliseconds, 0.99);
 }
 
 void measureScreen(benchmark::State& state, std::string_view script) {

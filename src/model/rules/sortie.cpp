@@ -61,14 +61,6 @@ float fighterAttack(const GameData& data, int ship) {
          static_cast<float>(data.raidFitrCnt[ship] + 1);
 }
 
-void launchSortie(GameData& data) {
-  data.sortieIsRetry = false;
-  data.sortieIsFirst = true;
-  data.sortieRetryCnt = 0;
-  data.sortieBossHp = 0;
-  data.sortie_fActualSortie();
-}
-
 void offerSortieRetry(GameData& data) {
   ++data.sortieRetryCnt;
 }

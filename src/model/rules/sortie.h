@@ -33,9 +33,6 @@ inline constexpr std::array<SortieReward, 9> kSpecialSortieRewards{{
 [[nodiscard]] float shipAttack(const GameData& data, int ship);
 [[nodiscard]] float fighterAttack(const GameData& data, int ship);
 
-// A new sortie of the chosen ship against the raid boss, decided and paid at once.
-void launchSortie(GameData& data);
-
 // Counts a failed sortie once its result is shown, which raises the price of the next try.
 void offerSortieRetry(GameData& data);
 [[nodiscard]] Price sortieRetryPrice(const GameData& data);

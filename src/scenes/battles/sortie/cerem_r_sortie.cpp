@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "actors/effects.h"
-#include "model/rules/sortie.h"
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "ui/kit.h"
 
@@ -60,11 +59,6 @@ Cerem_R_Sortie::Cerem_R_Sortie() : CeremonyScene(SCENE_CEREM_R_SORTIE) {
   addBoss();
   addCrewPanel();
   every(0.05F, [this] { updateSmoke(); });
-  // What the fleet screen's sortie does, for a sortie played on its own.
-  addEntry("Callback_Sortie", [] {
-    rules::launchSortie(g_Data);
-    ui::goTo(Screen::Sortie);
-  });
 }
 
 void Cerem_R_Sortie::addWorldMap() {

@@ -46,7 +46,7 @@ void Scene_Car::addTabs() {
 Button& Scene_Car::addSellAllButton() {
   auto& button =
       add<Button>("btn(153x34).png").anchor(Anchor::BottomLeft).at(g_Game_Width - 230, fromTop(135));
-  button.addCaption("SELL ALL", 18, {76, 17}).color(Colors::Red);
+  button.addCaption(tr(Text::SellAllWide), 18, {76, 17}).color(Colors::Red);
   return button.onTap(this, &Scene_Car::Callback_SellAll);
 }
 

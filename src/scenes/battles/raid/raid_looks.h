@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "model/game_data.h"
+
+// The pictures and figures that the raid's screens share.
+namespace raid {
+
+[[nodiscard]] std::string shipPicture(int level);
+[[nodiscard]] std::string fighterPicture(int level);
+[[nodiscard]] std::string bossPicture(int boss);
+[[nodiscard]] std::string bossGlowPicture(int boss);
+[[nodiscard]] std::string crewPortrait(int crew);
+[[nodiscard]] std::string crewIcon(int crew);
+
+// The player's row of the country table; a row that the host could not have meant is the first.
+[[nodiscard]] const t_raid_country& playerCountry(const GameData& data);
+[[nodiscard]] std::string flagPicture(const t_raid_country& country);
+[[nodiscard]] std::string bigFlagPicture(const t_raid_country& country);
+
+// "14:00": minutes and seconds of what is left of a supply.
+[[nodiscard]] std::string supplyLeft(std::int64_t seconds);
+
+}  // namespace raid

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program in a real window under Xvfb, driven by xdotool: a player takes the daily bonus and
+# drills a floor, the game is killed without warning, and the next start finds both.
+#   real_window.sh OSTREL OSTREL_REPLAY [SHOTS_FOLDER]
+set -euo pipefail
+program=$1 replay=$2 shots=${3:-}
+
+work=$(mktemp -d)
+cleanup() {
+  [ -z "${game:-}" ] || kill -9 "$game" 2>/dev/null || true
+  [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "real window: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 720x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# A player who has been through the lessons, on a day without a bonus yet.
+mkdir "$work/save"
+printf 'set saved 999\nset tutorial{0..59} true\n' | "$replay" --save-dir "$work/save" - >/dev/null
+
+start_game() {
+  "$program" --save-dir "$work/save" >>"$work/game.log" 2>&1 &
+  game=$!
+  window=$(timeout 20 xdotool search --sync --name '^Zombie Ostrel$' | head -n 1) || fail "no window"
+  sleep 8
+}
+
+# Design points from the lower left of the 480 x 800 area, which fills this 3:5 window.
+tap() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local x y
+  x=$(awk -v p="$1" -v h="$HEIGHT" 'BEGIN { printf "%d", p * h / 800 }')
+  y=$(awk -v p="$2" -v h="$HEIGHT" 'BEGIN { printf "%d", h - p * h / 800 }')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep "${3:-2}"
+}
+
+shot() {
+  [ -z "$shots" ] || import -window root "$shots/$1.png" 2>/dev/null || true
+}
+
+expect_keys() {
+  kill -0 "$game" 2>/dev/null || fail "the game quit by itself: $(tail -n 3 "$work/game.log")"
+  kill -9 "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+  "$replay" --save-dir "$work/save" - || fail "the save lost what was played"
+}
+
+start_game
+shot title
+tap 240 320 4            # START
+shot daily
+tap 240 392              # OK on the day's reward
+tap 240 400 25           # on to the tower, where the robot drills through the first floor
+shot tower
+expect_keys <<'KEYS'
+expect key ticketSilvCnt 1
+expect key curFlr 2..1000
+KEYS
+
+# The bonus was taken today, so START leads straight back to the tower.
+start_game
+tap 240 320 4            # START
+shot again
+expect_keys <<'KEYS'
+expect key ticketSilvCnt 1
+expect key curFlr 2..1000
+KEYS
+echo "real window: progress survived kill -9"
