@@ -3,10 +3,12 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/battles/fight/cerem_boss.h"
 #include "scenes/battles/fleet/scene_ship.h"
 #include "scenes/battles/raid/scene_medalshop.h"
 #include "scenes/battles/raid/scene_r_bossinfo.h"
 #include "scenes/battles/raid/scene_raid.h"
+#include "scenes/battles/sortie/cerem_r_sortie.h"
 #include "scenes/cutscenes/scene_cut01.h"
 #include "scenes/cutscenes/scene_cutend.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
@@ -69,6 +71,8 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Cerem_R_Sortie>(Screen::Sortie, "Cerem_R_Sortie"),
+    row<Cerem_Boss>(Screen::BossFight, "Cerem_Boss"),
     row<Scene_R_BossInfo>(Screen::RaidBossInfo, "Scene_R_BossInfo"),
     row<Scene_Medalshop>(Screen::Medalshop, "Scene_Medalshop"),
     row<Scene_Raid>(Screen::Raid, "Scene_Raid"),
