@@ -3,6 +3,11 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/battles/quick_match/scene_multi.h"
+#include "scenes/facilities/barracks/scene_soldier.h"
+#include "scenes/facilities/enhance_centre/scene_enhance.h"
+#include "scenes/facilities/vehicle_bay/scene_car.h"
+#include "scenes/facilities/workshop/scene_robot.h"
 #include "scenes/frontend/boot/boot_scene.h"
 #include "scenes/frontend/daily/daily_scene.h"
 #include "scenes/frontend/options/coupon_scene.h"
@@ -10,12 +15,8 @@
 #include "scenes/frontend/options/option_scene.h"
 #include "scenes/frontend/title/quit_scene.h"
 #include "scenes/frontend/title/title_scene.h"
-#include "scenes/facilities/barracks/scene_soldier.h"
-#include "scenes/facilities/enhance_centre/scene_enhance.h"
-#include "scenes/facilities/vehicle_bay/scene_car.h"
-#include "scenes/facilities/workshop/scene_robot.h"
-#include "scenes/shop/scene_shop.h"
 #include "scenes/main/main_game.h"
+#include "scenes/shop/scene_shop.h"
 #include "ui/navigation.h"
 
 namespace app {
@@ -55,6 +56,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Scene_Multi>(Screen::QuickMatch, "Scene_Multi"),
 
     // Films
 };

@@ -1,0 +1,108 @@
+// The popup that ends a battle that is not a rematch: a loss, or a win with its streak reward.
+
+#include <fmt/format.h>
+
+#include "bridge/requests.h"
+#include "scenes/battles/quick_match/ceremony_steps.h"
+#include "scenes/battles/quick_match/scene_multi.h"
+#include "ui/kit.h"
+#include "ui/popup.h"
+#include "ui/waiting_room.h"
+
+namespace {
+
+constexpr int TAG_RESULT_POPUP = 301;
+constexpr float kYesNoOffset = 98;
+constexpr float kButtonsY = 450;
+
+Button& addPopupButton(Node& popup, Text word, float centreX) {
+  auto& button = popup.add<Button>("btn_popup_shop.png").anchor(Anchor::BottomCentre).at(centreX, kButtonsY);
+  return button.caption(tr(word), 18, {91, 32});
+}
+
+Action tintingForEver() {
+  return ui::alternating(0.1F, Colors::Magenta, Colors::Yellow);
+}
+
+}  // namespace
+
+void Scene_Multi::popup_Result(bool isWin, int streak) {
+  const float cx = g_Game_Center_X;
+  auto& popup = add<ui::Popup>().onBackKey([this] { Callback_TapAnyBtn(); });
+  popup.tag(TAG_RESULT_POPUP);
+  popup.scaleY(0).run(sequence(delay(1.5F), scaleTo(0.1F, 1), call([this] { fSetisMultiFinTrue(); }),
+                               call(&Scene_Multi::fShowMedAd)));
+  popup.add<Sprite>("popup_normal.png").at(cx, 565);
+  popup.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(cx, 750);
+  if (!isWin) {
+    popup.add<Label>(tr(Text::BattleLost), 24).at(cx, 599);
+    addPopupButton(popup, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupLostOK);
+    return;
+  }
+  const bool isFinal = streak >= rules::kFinalStreak;
+  popup.add<Label>(tr(isFinal ? Text::Congratulations : Text::BattleWon), 24).at(cx, 669);
+  popup.add<Sprite>("icon_cube.png").anchor(Anchor::Right).scale(2).at(cx, 615);
+  popup.add<Label>(fmt::format("x{}", rules::streakReward(streak)), 32)
+      .color(Colors::Cyan)
+      .anchor(Anchor::Left)
+      .at(cx + 10, 615);
+  auto& line = popup.add<Label>(tr(isFinal ? Text::FinalStreakWon : Text::StreakQuestion), 18).at(cx, 562);
+  if (isFinal) {
+    line.run(tintingForEver());
+    addPopupButton(popup, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupMaxStreakOK);
+    return;
+  }
+  popup.add<Label>(tr(Text::StreakReward), 18).at(cx, 535).run(tintingForEver());
+  addPopupButton(popup, Text::Yes, cx + kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupYes);
+  addPopupButton(popup, Text::No, cx - kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupNo);
+}
+
+void Scene_Multi::fSetisMultiFinTrue() {
+  isMultiFin = true;
+  quick_match::normalSpeed();
+}
+
+void Scene_Multi::fShowMedAd() {
+  showMediumAdJNI();
+}
+
+// A reward is paid by the first button that leaves, and by no other.
+bool Scene_Multi::mayPressPopup() {
+  if (!isMultiFin || isPopupPressed) {
+    return false;
+  }
+  isPopupPressed = true;
+  return true;
+}
+
+void Scene_Multi::Callback_popupLostOK() {
+  if (mayPressPopup()) {
+    rules::endStreak(g_Data);
+    Callback_TapAnyBtn();
+  }
+}
+
+void Scene_Multi::Callback_popupNo() {
+  if (mayPressPopup()) {
+    rules::takeStreakReward(g_Data);
+    Callback_TapAnyBtn();
+  }
+}
+
+void Scene_Multi::Callback_popupMaxStreakOK() {
+  if (mayPressPopup()) {
+    rules::takeStreakReward(g_Data);
+    Callback_TapAnyBtn();
+  }
+}
+
+// Plays on against a new opponent; the streak stays. If no match comes, the popup is still there.
+void Scene_Multi::Callback_popupYes(Button& button) {
+  if (!isMultiFin || isPopupPressed) {
+    return;
+  }
+  hideMediumAdJNI();
+  ui::lockForASecond(button);
+  ui::play(Sound::Click);
+  ui::processWaitingRoom(*this, [this] { recordLeaving(Screen::QuickMatch); });
+}
