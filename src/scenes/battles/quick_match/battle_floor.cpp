@@ -78,7 +78,7 @@ void BattleFloor::addVehicle() {
 void BattleFloor::addRobot() {
   const actors::RobotLook look{
       .drillLevel = side_.drillLevel, .bodyLevel = side_.bodyLevel, .turbineLevel = side_.turbineLevel};
-  robot_ = add<actors::Robot>(look).visible(false).z(2).tag(TAG_ROBOT);
+  robot_ = add<actors::Robot>(look).startDrilling().visible(false).z(2).tag(TAG_ROBOT);
 }
 
 void BattleFloor::addLaser() {
@@ -98,7 +98,6 @@ void BattleFloor::fcut2_sub() {
 }
 
 void BattleFloor::startDrilling() {
-  robot_->startDrilling();
   if (laserBeam_) {
     laserBeam_->visible(true);
   }

@@ -20,6 +20,7 @@ class BattleFloor : public engine::Chained<BattleFloor> {
 
   // The cuts of the battle, in order.
   void fcut2_sub();
+  // The laser joins the drill, which has been turning since the floor was built.
   void startDrilling();
   void fcut3_sub(const actors::BossLook& look);
   void fcut4_sub();

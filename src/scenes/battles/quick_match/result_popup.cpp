@@ -32,29 +32,30 @@ void Scene_Multi::popup_Result(bool isWin, int streak) {
   popup.tag(TAG_RESULT_POPUP);
   popup.scaleY(0).run(sequence(delay(1.5F), scaleTo(0.1F, 1), call([this] { fSetisMultiFinTrue(); }),
                                call(&Scene_Multi::fShowMedAd)));
-  popup.add<Sprite>("popup_normal.png").at(cx, 565);
-  popup.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(cx, 750);
+  Node& content = popup.add<Node>().at(0, g_Game_Y);
+  content.add<Sprite>("popup_normal.png").at(cx, 565);
+  content.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(cx, 750);
   if (!isWin) {
-    popup.add<Label>(tr(Text::BattleLost), 24).at(cx, 599);
-    addPopupButton(popup, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupLostOK);
+    content.add<Label>(tr(Text::BattleLost), 24).at(cx, 599);
+    addPopupButton(content, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupLostOK);
     return;
   }
   const bool isFinal = streak >= rules::kFinalStreak;
-  popup.add<Label>(tr(isFinal ? Text::Congratulations : Text::BattleWon), 24).at(cx, 669);
-  popup.add<Sprite>("icon_cube.png").anchor(Anchor::Right).scale(2).at(cx, 615);
-  popup.add<Label>(fmt::format("x{}", rules::streakReward(streak)), 32)
+  content.add<Label>(tr(isFinal ? Text::Congratulations : Text::BattleWon), 24).at(cx, 669);
+  content.add<Sprite>("icon_cube.png").anchor(Anchor::Right).scale(2).at(cx, 615);
+  content.add<Label>(fmt::format("x{}", rules::streakReward(streak)), 32)
       .color(Colors::Cyan)
       .anchor(Anchor::Left)
       .at(cx + 10, 615);
-  auto& line = popup.add<Label>(tr(isFinal ? Text::FinalStreakWon : Text::StreakQuestion), 18).at(cx, 562);
+  auto& line = content.add<Label>(tr(isFinal ? Text::FinalStreakWon : Text::StreakQuestion), 18).at(cx, 562);
   if (isFinal) {
     line.run(tintingForEver());
-    addPopupButton(popup, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupMaxStreakOK);
+    addPopupButton(content, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupMaxStreakOK);
     return;
   }
-  popup.add<Label>(tr(Text::StreakReward), 18).at(cx, 535).run(tintingForEver());
-  addPopupButton(popup, Text::Yes, cx + kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupYes);
-  addPopupButton(popup, Text::No, cx - kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupNo);
+  content.add<Label>(tr(Text::StreakReward), 18).at(cx, 535).run(tintingForEver());
+  addPopupButton(content, Text::Yes, cx + kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupYes);
+  addPopupButton(content, Text::No, cx - kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupNo);
 }
 
 void Scene_Multi::fSetisMultiFinTrue() {

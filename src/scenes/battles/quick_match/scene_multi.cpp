@@ -79,6 +79,7 @@ std::unique_ptr<engine::Scene> Scene_Multi::createScene() {
 
 Scene_Multi::Scene_Multi()
     : GameScene(SCENE_MULTI),
+      stage(add<Node>().at(0, g_Game_Y)),
       awaySide(rules::awaySide(g_Data.awayData)),
       mySide(rules::mySide(g_Data)),
       awayPower(rules::awaySquadPower(g_Data, awaySide)),
@@ -104,7 +105,7 @@ void Scene_Multi::update(float dt) {
   }
   if (isRatioRolling) {
     for (const int tag : {TAG_AWAY_ODDS, TAG_MY_ODDS}) {
-      if (auto* odds = find<Label>(tag)) {
+      if (auto* odds = stage.find<Label>(tag)) {
         quick_match::rollOdds(*odds);
       }
     }
@@ -124,32 +125,32 @@ BattleFloor& Scene_Multi::floorOf(bool isAway) const {
 void Scene_Multi::multiInit() {
   multiInit_sub(true);
   multiInit_sub(false);
-  auto& panel = add<ui::OperatorBox>(ui::OperatorFace::Calm, tr(Text::BattleStarting));
+  auto& panel = stage.add<ui::OperatorBox>(ui::OperatorFace::Calm, tr(Text::BattleStarting));
   operatorBox = &panel.at(g_Game_Center_X, 724).tag(TAG_OPERATOR);
 }
 
 void Scene_Multi::multiInit_sub(bool isAway) {
   addBand(isAway);
   const SideLayout& layout = layoutOf(isAway);
-  auto& floor = add<BattleFloor>(isAway ? awaySide : mySide, layout.floorY).tag(layout.floorTag);
+  auto& floor = stage.add<BattleFloor>(isAway ? awaySide : mySide, layout.floorY).tag(layout.floorTag);
   (isAway ? awayFloor : myFloor) = &floor;
 }
 
 void Scene_Multi::addBand(bool isAway) {
   const SideLayout& layout = layoutOf(isAway);
-  ui::addBox(*this, {g_Game_X, layout.bandY, 480, 64}, layout.band);
+  ui::addBox(stage, {g_Game_X, layout.bandY, 480, 64}, layout.band);
   const float middle = bandMiddle(isAway);
   const Color ink = isAway ? Colors::White : Colors::Green;
   const std::string& name = isAway ? g_Data.awayName : g_Data.myName;
-  add<Label>(oneLine(name), 18)
+  stage.add<Label>(oneLine(name), 18)
       .cutToFit(kNameWidth)
       .color(ink)
       .anchor(Anchor::BottomRight)
       .at(g_Game_X + 430, middle);
-  auto& record = add<Label>(recordText(isAway), 18).color(ink).anchor(Anchor::TopRight);
+  auto& record = stage.add<Label>(recordText(isAway), 18).color(ink).anchor(Anchor::TopRight);
   (isAway ? awayRecord : myRecord) = &record.at(g_Game_X + 430, middle).tag(layout.recordTag);
   const std::string& country = isAway ? g_Data.awayCountryCode : g_Data.myCountryCode;
-  add<Sprite>(fmt::format("flag/{}.png", rules::flagCode(g_Data, country)))
+  stage.add<Sprite>(fmt::format("flag/{}.png", rules::flagCode(g_Data, country)))
       .anchor(Anchor::Left)
       .at(g_Game_X + 440, middle);
 }
@@ -205,7 +206,7 @@ void Scene_Multi::fcut3_sub(bool isAway) {
   } else if (look.isGiant) {
     ink = Colors::Orange;
   }
-  auto& label = add<Label>(words, 18).align(Align::Left).shrinkToFit(kNameWidth).color(ink);
+  auto& label = stage.add<Label>(words, 18).align(Align::Left).shrinkToFit(kNameWidth).color(ink);
   label.anchor(Anchor::Left).at(g_Game_X + 10, bandMiddle(isAway)).z(1).opacity(0);
   label.tag(layoutOf(isAway).bossLabelTag).run(sequence(delay(2), fadeIn(0.2F)));
 }
@@ -244,13 +245,13 @@ void Scene_Multi::fcut6_battle() {
 void Scene_Multi::fcut6_sub(bool isAway) {
   floorOf(isAway).fcut6_sub();
   const SideLayout& layout = layoutOf(isAway);
-  quick_match::addOdds(*this, {g_Game_X + 240, layout.oddsY}, layout.oddsTag);
+  quick_match::addOdds(stage, {g_Game_X + 240, layout.oddsY}, layout.oddsTag);
 }
 
 void Scene_Multi::fRatioAnimEnd() {
   isRatioRolling = false;
   for (const bool isAway : {true, false}) {
-    if (auto* odds = find<Label>(layoutOf(isAway).oddsTag)) {
+    if (auto* odds = stage.find<Label>(layoutOf(isAway).oddsTag)) {
       quick_match::settleOdds(*odds, rules::winChance(powerOf(isAway), bossHpOf(isAway)));
     }
   }
@@ -274,15 +275,15 @@ void Scene_Multi::fcut7_end() {
   const Vec2 middle{g_Game_X + 240, 365};
   switch (battle.result) {
     case MatchResult::Won:
-      quick_match::addBlinkingStamp(*this, "text_win.png", middle);
+      quick_match::addBlinkingStamp(stage, "text_win.png", middle);
       popup_Result(true, g_Data.multiStreak);
       break;
     case MatchResult::Lost:
-      quick_match::addBlinkingStamp(*this, "text_lose.png", middle);
+      quick_match::addBlinkingStamp(stage, "text_lose.png", middle);
       popup_Result(false, 0);
       break;
     case MatchResult::Rematch:
-      quick_match::addBlinkingStamp(*this, "text_rematch.png", middle);
+      quick_match::addBlinkingStamp(stage, "text_rematch.png", middle);
       isRematch = true;
       fInitBattleData();
       runCut(1.5F, &Scene_Multi::fcut3_boss);
@@ -292,10 +293,10 @@ void Scene_Multi::fcut7_end() {
 
 void Scene_Multi::fcut7_sub(bool isAway) {
   const SideLayout& layout = layoutOf(isAway);
-  quick_match::addStamp(*this, winsRoll(isAway) ? "text_success.png" : "text_fail.png",
+  quick_match::addStamp(stage, winsRoll(isAway) ? "text_success.png" : "text_fail.png",
                         {g_Game_X + 240, layout.oddsY});
   floorOf(isAway).fcut7_sub();
-  removeChild(layout.bossLabelTag);
+  stage.removeChild(layout.bossLabelTag);
 }
 
 // ---- Taps

@@ -60,6 +60,8 @@ class Scene_Multi : public ui::GameScene {
   void Callback_popupLostOK();
   [[nodiscard]] bool mayPressPopup();
 
+  // The battle's 480 by 800 layout, in the middle of a taller window.
+  engine::Node& stage;
   // The opponent as sent, checked once; this player as they are now.
   const rules::MatchSide awaySide;
   const rules::MatchSide mySide;
