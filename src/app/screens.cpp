@@ -3,7 +3,9 @@
 #include <initializer_list>
 #include <typeinfo>
 
+#include "scenes/battles/fight/cerem_boss.h"
 #include "scenes/battles/quick_match/scene_multi.h"
+#include "scenes/battles/sortie/cerem_r_sortie.h"
 #include "scenes/facilities/barracks/scene_soldier.h"
 #include "scenes/facilities/enhance_centre/scene_enhance.h"
 #include "scenes/facilities/vehicle_bay/scene_car.h"
@@ -56,6 +58,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Cerem_Boss>(Screen::BossFight, "Cerem_Boss"), row<Cerem_R_Sortie>(Screen::Sortie, "Cerem_R_Sortie"),
     row<Scene_Multi>(Screen::QuickMatch, "Scene_Multi"),
 
     // Films

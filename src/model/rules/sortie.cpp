@@ -9,6 +9,7 @@ namespace {
 constexpr float kShieldSpread = 0.2F;
 constexpr float kSpecialBossPercent = 20;
 constexpr float kBaseMedals = 500;
+constexpr int kRetryCubesPerFailure = 500;
 
 // 0.0 to 99.9 in steps of 0.1.
 float rollPercent(GameData& data) {
@@ -58,6 +59,32 @@ float shipAttack(const GameData& data, int ship) {
 float fighterAttack(const GameData& data, int ship) {
   return data.raidFitrTbl[data.raidFitrLv[ship]].attack * (crewEffect(data, Crew::FighterAttack) + 1) *
          static_cast<float>(data.raidFitrCnt[ship] + 1);
+}
+
+void launchSortie(GameData& data) {
+  data.sortieIsRetry = false;
+  data.sortieIsFirst = true;
+  data.sortieRetryCnt = 0;
+  data.sortieBossHp = 0;
+  data.sortie_fActualSortie();
+}
+
+void offerSortieRetry(GameData& data) {
+  ++data.sortieRetryCnt;
+}
+
+Price sortieRetryPrice(const GameData& data) {
+  return {Currency::Cubes, static_cast<std::int64_t>(data.sortieRetryCnt) * kRetryCubesPerFailure};
+}
+
+std::optional<Shortfall> retrySortie(GameData& data) {
+  if (const auto shortfall = spend(data, sortieRetryPrice(data))) {
+    return shortfall;
+  }
+  data.sortieIsRetry = true;
+  data.sortieIsFirst = false;
+  data.sortie_fActualSortie();
+  return std::nullopt;
 }
 
 }  // namespace rules

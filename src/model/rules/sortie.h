@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/game_data.h"
+#include "model/rules/wallet.h"
 
 namespace rules {
 
@@ -30,5 +32,14 @@ inline constexpr std::array<SortieReward, 9> kSpecialSortieRewards{{
 // The attack of one ship of the fleet, and of all its fighters, with their crews' bonuses.
 [[nodiscard]] float shipAttack(const GameData& data, int ship);
 [[nodiscard]] float fighterAttack(const GameData& data, int ship);
+
+// A new sortie of the chosen ship against the raid boss, decided and paid at once.
+void launchSortie(GameData& data);
+
+// Counts a failed sortie once its result is shown, which raises the price of the next try.
+void offerSortieRetry(GameData& data);
+[[nodiscard]] Price sortieRetryPrice(const GameData& data);
+// Pays, and attacks the same boss again behind half its shield.
+[[nodiscard]] std::optional<Shortfall> retrySortie(GameData& data);
 
 }  // namespace rules

@@ -1,0 +1,127 @@
+#include "scenes/battles/ceremony/ceremony_scene.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "bridge/requests.h"
+#include "ui/kit.h"
+
+namespace battles {
+namespace {
+
+constexpr float kFastForward = 6;
+constexpr float kOddsBlinkSeconds = 5;
+constexpr int kOddsBlinks = 50;
+
+}  // namespace
+
+CeremonyScene::CeremonyScene(SceneNo number) : GameScene(number) {
+  ui::stopMusic();
+  ui::addTouchCatcher(*this).onTap(this, &CeremonyScene::Callback_TapAnywhere);
+  hideBannerAdJNI();
+}
+
+void CeremonyScene::addSpeedSign(int iconTag, int labelTag) {
+  speedIcon_ = add<Sprite>("play_1x.png").anchor(Anchor::TopLeft).scale(0.7F).at(85, 798).tag(iconTag);
+  speedLabel_ = add<Label>("PLAY", 24).anchor(Anchor::TopRight).at(80, 800).tag(labelTag);
+  speedIcon_->run(ui::pulsing());
+  speedLabel_->run(ui::pulsing());
+}
+
+void CeremonyScene::showResult() {
+  ui::setSpeed(1);
+  isResultShown_ = true;
+  if (speedIcon_) {
+    speedIcon_->remove();
+  }
+  if (speedLabel_) {
+    speedLabel_->remove();
+  }
+}
+
+void CeremonyScene::Callback_TapAnywhere() {
+  if (isResultShown_) {
+    leave();
+  } else {
+    fastForward();
+  }
+}
+
+void CeremonyScene::fastForward() {
+  if (speedIcon_) {
+    speedIcon_->frame("play_4x.png");
+  }
+  if (speedLabel_) {
+    speedLabel_->text("F.F.");
+  }
+  ui::setSpeed(kFastForward);
+}
+
+OddsNumber::OddsNumber() : Chained("0", 60) {
+  color(Colors::Green).anchor(Anchor::BottomRight);
+  eachFrame([this](float /*dt*/) {
+    if (isRolling_) {
+      text(fmt::format("{:4.1f}", static_cast<float>(ui::roll(900) + 100) / 10));
+    }
+  });
+}
+
+OddsNumber& OddsNumber::addTo(Node& box, int numberTag, int percentTag) {
+  box.add<Label>("%", 16).color(Colors::Green).anchor(Anchor::BottomLeft).at(393, 10).tag(percentTag);
+  return box.add<OddsNumber>().at(383, 0).tag(numberTag);
+}
+
+void OddsNumber::settle(float percent) {
+  isRolling_ = false;
+  text(fmt::format("{:4.1f}", percent)).color(Colors::White).run(blink(kOddsBlinkSeconds, kOddsBlinks));
+}
+
+Sprite& addResultRow(Node& parent, const ResultLine& line, int index, Vec2 centre, float slide) {
+  const auto step = static_cast<float>(index);
+  auto& row = parent.add<Sprite>("list_result.png").at(centre.x + slide, centre.y);
+  row.run(sequence(delay(0.5F + 0.2F * step), easeExpoOut(moveBy(0.5F, {-slide, 0}))));
+  row.add<Sprite>(line.icon).scale(line.iconScale).at(21, 21);
+  row.add<Label>(line.name, 18).anchor(Anchor::Left).at(50, 21);
+
+  auto& count = row.add<Label>("0", 18).anchor(Anchor::Right).at(380, 21);
+  const std::int64_t amount = line.amount;
+  const auto showAt = [&count, amount](float progress) {
+    const double shown = std::floor(static_cast<double>(amount) * static_cast<double>(progress));
+    count.text(withCommas(progress >= 1 ? amount : static_cast<std::int64_t>(shown)));
+  };
+  count.run(sequence(delay(1 + 0.2F * step), easeExpoInOut(tween(1, showAt))));
+  return row;
+}
+
+Label& addResultTitle(Node& parent, std::string_view words, float fontSize, Color color, Vec2 centre) {
+  return parent.add<Label>(words, fontSize).shrinkToFit(g_Game_Width - 20).color(color).at(centre);
+}
+
+void addClosingVeil(Node& parent, int z, std::function<void()> then) {
+  auto& veil = ui::addBox(parent, {{}, ui::kLayoutSize}, Colors::White, 0).z(z);
+  veil.run(sequence(delay(4.2F), fadeTo(1, 128), call([then = std::move(then)] {
+                      if (then) {
+                        then();
+                      }
+                    }),
+                    removeSelf()));
+}
+
+ui::Button& addCubeRetryButton(Node& parent, Vec2 centre, std::int64_t price) {
+  auto& button = parent.add<Button>("btn_gacha.png").at(centre);
+  button.add<Sprite>("icon_cube.png").at(25, 30);
+  button.add<Label>(fmt::format("{}", price), 20).anchor(Anchor::Left).at(45, 30);
+  button.add<Label>(tr(Text::Track), 20).shrinkToFit(70).anchor(Anchor::Right).at(180, 30);
+  return button;
+}
+
+// A dark band keeps the question legible over a bright stage.
+Label& addRetryQuestion(Node& parent, std::string_view words, Vec2 centre) {
+  auto& question = parent.add<Label>(words, 18).shrinkToFit(g_Game_Width - 20).at(centre).z(1);
+  const Size band{question.width() + 24, question.height() + 12};
+  ui::addBox(parent, {centre - Vec2{band.width / 2, band.height / 2}, band}, Colors::Black, 150);
+  return question;
+}
+
+}  // namespace battles

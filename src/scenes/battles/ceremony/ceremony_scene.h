@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "ui/button.h"
+#include "ui/game_scene.h"
+
+// What the battles share: a fight that the rules have decided already is played out as a chain of timed
+// actions, which a tap can hurry, and ends on a result that may offer a paid retry.
+namespace battles {
+
+// A battle played out as a chain of timed actions. A tap anywhere or the back key runs the chain six
+// times faster until showResult(); from then on they call leave(). Normal speed comes back at the latest
+// when the screen goes, and so does silence for whatever loops it started.
+class CeremonyScene : public ui::GameScene {
+ protected:
+  explicit CeremonyScene(SceneNo number);
+
+  // The blinking "PLAY" sign in the upper left, which fast-forward turns into "F.F.".
+  void addSpeedSign(int iconTag, int labelTag);
+  // Normal speed again, the speed sign gone, and taps leave from now on.
+  void showResult();
+  [[nodiscard]] bool isResultShown() const { return isResultShown_; }
+
+  // A tap anywhere or the back key once the result is shown. Popups take the back key first.
+  virtual void leave() = 0;
+  void onBack() override { Callback_TapAnywhere(); }
+  void Callback_TapAnywhere();
+
+ private:
+  void fastForward();
+
+  engine::Ref<engine::Sprite> speedIcon_;
+  engine::Ref<engine::Label> speedLabel_;
+  bool isResultShown_ = false;
+};
+
+// The odds in a speaker's box: random figures while they roll, then the real ones, white and blinking.
+// A "%" sign stands beside it, under its own tag.
+class OddsNumber : public engine::Chained<OddsNumber, engine::Label> {
+ public:
+  OddsNumber();
+
+  // Adds the number and its sign to the box, rolling.
+  static OddsNumber& addTo(engine::Node& box, int numberTag, int percentTag);
+  void settle(float percent);
+
+ private:
+  bool isRolling_ = true;
+};
+
+// One line of a won result: an icon, a name and the amount, which counts up from 0 once the row has slid
+// in from the right. Rows are numbered from the top; each comes in a little after the one above it.
+struct ResultLine {
+  std::string icon;
+  float iconScale = 1;
+  std::string name;
+  std::int64_t amount = 0;
+};
+engine::Sprite& addResultRow(engine::Node& parent, const ResultLine& line, int index, engine::Vec2 centre,
+                             float slide);
+
+// The result's title word, in its colour.
+engine::Label& addResultTitle(engine::Node& parent, std::string_view words, float fontSize,
+                              engine::Color color, engine::Vec2 centre);
+
+// The white veil that rises over the last seconds of a battle; its end brings the result.
+void addClosingVeil(engine::Node& parent, int z, std::function<void()> then = {});
+
+// The retry for Quantum Cubes: the cube, its price and the word "Track" on the wide button.
+ui::Button& addCubeRetryButton(engine::Node& parent, engine::Vec2 centre, std::int64_t price);
+
+// The question above a retry button.
+engine::Label& addRetryQuestion(engine::Node& parent, std::string_view words, engine::Vec2 centre);
+
+}  // namespace battles
