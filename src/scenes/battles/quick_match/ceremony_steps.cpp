@@ -11,14 +11,6 @@ constexpr int kOddsZ = 9;
 
 }  // namespace
 
-void fastForward() {
-  ui::setSpeed(kFastForward);
-}
-
-void normalSpeed() {
-  ui::setSpeed(1);
-}
-
 std::string oddsText(float percent) {
   return fmt::format("{:4.1f}%", percent);
 }

@@ -7,11 +7,6 @@
 // Steps that a battle shown as a chain of timed actions is made of.
 namespace quick_match {
 
-// A tap on a running battle speeds it up this much; its result slows it down again.
-inline constexpr float kFastForward = 6;
-void fastForward();
-void normalSpeed();
-
 // A chance in percent, as the odds show it.
 [[nodiscard]] std::string oddsText(float percent);
 // The big number over a side's floor, which rolls until it settles.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "bridge/requests.h"
-#include "scenes/battles/quick_match/ceremony_steps.h"
 #include "scenes/battles/quick_match/scene_multi.h"
 #include "ui/kit.h"
 #include "ui/popup.h"
@@ -28,7 +27,7 @@ Action tintingForEver() {
 
 void Scene_Multi::popup_Result(bool isWin, int streak) {
   const float cx = g_Game_Center_X;
-  auto& popup = add<ui::Popup>().onBackKey([this] { Callback_TapAnyBtn(); });
+  auto& popup = add<ui::Popup>().onBackKey([this] { Callback_TapAnywhere(); });
   popup.tag(TAG_RESULT_POPUP);
   popup.scaleY(0).run(sequence(delay(1.5F), scaleTo(0.1F, 1), call([this] { fSetisMultiFinTrue(); }),
                                call(&Scene_Multi::fShowMedAd)));
@@ -58,9 +57,9 @@ void Scene_Multi::popup_Result(bool isWin, int streak) {
   addPopupButton(content, Text::No, cx - kYesNoOffset).onTap(this, &Scene_Multi::Callback_popupNo);
 }
 
+// From now on a tap outside the buttons does nothing, and the back key leaves.
 void Scene_Multi::fSetisMultiFinTrue() {
-  isMultiFin = true;
-  quick_match::normalSpeed();
+  showResult();
 }
 
 void Scene_Multi::fShowMedAd() {
@@ -69,7 +68,7 @@ void Scene_Multi::fShowMedAd() {
 
 // A reward is paid by the first button that leaves, and by no other.
 bool Scene_Multi::mayPressPopup() {
-  if (!isMultiFin || isPopupPressed) {
+  if (!isResultShown() || isPopupPressed) {
     return false;
   }
   isPopupPressed = true;
@@ -79,27 +78,27 @@ bool Scene_Multi::mayPressPopup() {
 void Scene_Multi::Callback_popupLostOK() {
   if (mayPressPopup()) {
     rules::endStreak(g_Data);
-    Callback_TapAnyBtn();
+    Callback_TapAnywhere();
   }
 }
 
 void Scene_Multi::Callback_popupNo() {
   if (mayPressPopup()) {
     rules::takeStreakReward(g_Data);
-    Callback_TapAnyBtn();
+    Callback_TapAnywhere();
   }
 }
 
 void Scene_Multi::Callback_popupMaxStreakOK() {
   if (mayPressPopup()) {
     rules::takeStreakReward(g_Data);
-    Callback_TapAnyBtn();
+    Callback_TapAnywhere();
   }
 }
 
 // Plays on against a new opponent; the streak stays. If no match comes, the popup is still there.
 void Scene_Multi::Callback_popupYes(Button& button) {
-  if (!isMultiFin || isPopupPressed) {
+  if (!isResultShown() || isPopupPressed) {
     return;
   }
   hideMediumAdJNI();

@@ -78,19 +78,16 @@ std::unique_ptr<engine::Scene> Scene_Multi::createScene() {
 }
 
 Scene_Multi::Scene_Multi()
-    : GameScene(SCENE_MULTI),
+    : CeremonyScene(SCENE_MULTI),
       stage(add<Node>().at(0, g_Game_Y)),
       awaySide(rules::awaySide(g_Data.awayData)),
       mySide(rules::mySide(g_Data)),
       awayPower(rules::awaySquadPower(g_Data, awaySide)),
       myPower(g_Data.getSoldierPowerWithSpecialistBonus(true)) {
-  ui::stopMusic();
-  addTouchCatcher(*this).onTap(this, &Scene_Multi::Callback_TapAnyBtn);
   fInitBattleData();
   ui::play(Sound::RobotStart);
   runCut(1.5F, &Scene_Multi::fcut2_drills);
   multiInit();
-  hideBannerAdJNI();
 }
 
 void Scene_Multi::runCut(float seconds, void (Scene_Multi::*cut)()) {
@@ -259,7 +256,7 @@ void Scene_Multi::fRatioAnimEnd() {
 
 void Scene_Multi::fcut7_end() {
   gunLoopSound.stop();
-  quick_match::normalSpeed();
+  ui::setSpeed(1);
   if (battle.result != MatchResult::Rematch && !g_Data.isPhoneCalled) {
     ui::playMusicOnce(battle.isMyWin ? ui::Music::Won : ui::Music::Lost);
   }
@@ -299,15 +296,11 @@ void Scene_Multi::fcut7_sub(bool isAway) {
   stage.removeChild(layout.bossLabelTag);
 }
 
-// ---- Taps
+// ---- Leaving
 
-void Scene_Multi::Callback_TapAnyBtn() {
-  if (!isMultiFin) {
-    quick_match::fastForward();
-    return;
-  }
+void Scene_Multi::leave() {
   hideMediumAdJNI();
-  quick_match::normalSpeed();
+  ui::setSpeed(1);
   ui::stopMusic();
   leaveTo(Screen::Main, Sound::Back);
 }

@@ -4,15 +4,15 @@
 
 #include "engine/label.h"
 #include "model/rules/quick_match.h"
+#include "scenes/battles/ceremony/ceremony_scene.h"
 #include "scenes/battles/quick_match/battle_floor.h"
 #include "ui/button.h"
-#include "ui/game_scene.h"
 #include "ui/operator_box.h"
 #include "ui/sound.h"
 
 // The quick match: this player's squad and a matched opponent's, each on a floor of its own, fight the
 // same kind of super zombie. This device decides both sides; nothing goes back to the opponent.
-class Scene_Multi : public ui::GameScene {
+class Scene_Multi : public battles::CeremonyScene {
  public:
   static std::unique_ptr<engine::Scene> createScene();
   Scene_Multi();
@@ -20,7 +20,8 @@ class Scene_Multi : public ui::GameScene {
   void update(float dt) override;
 
  protected:
-  void onBack() override { Callback_TapAnyBtn(); }
+  // Back to the tower, without a reward that was not taken.
+  void leave() override;
 
  private:
   // The battle's cuts, each started by the one before.
@@ -40,7 +41,6 @@ class Scene_Multi : public ui::GameScene {
   void fcut7_sub(bool isAway);
 
   void fInitBattleData();
-  void Callback_TapAnyBtn();
   void runCut(float seconds, void (Scene_Multi::*cut)());
 
   void addBand(bool isAway);
@@ -69,7 +69,6 @@ class Scene_Multi : public ui::GameScene {
   const float myPower;
   rules::MatchDraw battle;
 
-  bool isMultiFin = false;
   bool isRematch = false;
   bool isDrilling = false;
   bool isRatioRolling = false;
