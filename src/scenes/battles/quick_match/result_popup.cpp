@@ -26,26 +26,32 @@ Action tintingForEver() {
 }  // namespace
 
 void Scene_Multi::popup_Result(bool isWin, int streak) {
-  const float cx = g_Game_Center_X;
   auto& popup = add<ui::Popup>().onBackKey([this] { Callback_TapAnywhere(); });
   popup.tag(TAG_RESULT_POPUP);
   popup.scaleY(0).run(sequence(delay(1.5F), scaleTo(0.1F, 1), call([this] { fSetisMultiFinTrue(); }),
                                call(&Scene_Multi::fShowMedAd)));
   Node& content = popup.add<Node>().at(0, g_Game_Y);
-  content.add<Sprite>("popup_normal.png").at(cx, 565);
-  content.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(cx, 750);
-  if (!isWin) {
-    content.add<Label>(tr(Text::BattleLost), 24).at(cx, 599);
-    addPopupButton(content, Text::Ok, cx).onTap(this, &Scene_Multi::Callback_popupLostOK);
-    return;
+  content.add<Sprite>("popup_normal.png").at(g_Game_Center_X, 565);
+  content.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(g_Game_Center_X, 750);
+  if (isWin) {
+    addWonContent(content, streak);
+  } else {
+    addLostContent(content);
   }
+}
+
+void Scene_Multi::addLostContent(Node& content) {
+  content.add<Label>(tr(Text::BattleLost), 24).at(g_Game_Center_X, 599);
+  addPopupButton(content, Text::Ok, g_Game_Center_X).onTap(this, &Scene_Multi::Callback_popupLostOK);
+}
+
+void Scene_Multi::addWonContent(Node& content, int streak) {
+  const float cx = g_Game_Center_X;
   const bool isFinal = streak >= rules::kFinalStreak;
   content.add<Label>(tr(isFinal ? Text::Congratulations : Text::BattleWon), 24).at(cx, 669);
   content.add<Sprite>("icon_cube.png").anchor(Anchor::Right).scale(2).at(cx, 615);
-  content.add<Label>(fmt::format("x{}", rules::streakReward(streak)), 32)
-      .color(Colors::Cyan)
-      .anchor(Anchor::Left)
-      .at(cx + 10, 615);
+  auto& reward = content.add<Label>(fmt::format("x{}", rules::streakReward(streak)), 32);
+  reward.color(Colors::Cyan).anchor(Anchor::Left).at(cx + 10, 615);
   auto& line = content.add<Label>(tr(isFinal ? Text::FinalStreakWon : Text::StreakQuestion), 18).at(cx, 562);
   if (isFinal) {
     line.run(tintingForEver());

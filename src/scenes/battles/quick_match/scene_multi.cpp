@@ -269,6 +269,11 @@ void Scene_Multi::fcut7_end() {
   operatorBox->show(won ? ui::OperatorFace::Pleased : ui::OperatorFace::Calm)
       .say(tr(won ? Text::SuperZombieDefeated : Text::SuperZombieLost), 16);
   isRematch = false;
+  fShowOutcome();
+}
+
+// The word over the whole battle, and what follows it: the popup, or the next round.
+void Scene_Multi::fShowOutcome() {
   const Vec2 middle{g_Game_X + 240, 365};
   switch (battle.result) {
     case MatchResult::Won:

@@ -38,6 +38,7 @@ class Scene_Multi : public battles::CeremonyScene {
   void fcut6_sub(bool isAway);
   void fRatioAnimEnd();
   void fcut7_end();
+  void fShowOutcome();
   void fcut7_sub(bool isAway);
 
   void fInitBattleData();
@@ -52,6 +53,8 @@ class Scene_Multi : public battles::CeremonyScene {
 
   // The result popup and its buttons.
   void popup_Result(bool isWin, int streak);
+  void addLostContent(engine::Node& content);
+  void addWonContent(engine::Node& content, int streak);
   void fSetisMultiFinTrue();
   static void fShowMedAd();
   void Callback_popupYes(ui::Button& button);
