@@ -1,3 +1,5 @@
+#include "model/rules/sortie.h"
+
 #include <gmock/gmock.h>
 
 #include "support/game_fixture.h"
@@ -69,6 +71,36 @@ TEST_F(Sortie, TheChosenShipsFightersAndTheCrewsCount) {
 
   fly({0});  // the retry meets the same special boss
   EXPECT_EQ(data.raidMyMedalCnt, 20'000);
+}
+
+TEST_F(Sortie, EachRetryCostsFiveHundredCubesMoreUntilANewSortieBegins) {
+  data.smpTbl[kQuantumCube].smpCnt = 1'400;
+  world.draws = {0, 999, 999};
+  rules::launchSortie(data);
+  EXPECT_EQ(data.sortieBossHp, 48'000);
+  EXPECT_TRUE(data.sortieIsFirst);
+
+  rules::offerSortieRetry(data);
+  EXPECT_EQ(rules::sortieRetryPrice(data).amount, 500);
+  world.draws = {999};
+  EXPECT_EQ(rules::retrySortie(data), std::nullopt);
+  EXPECT_EQ(data.sortieBossHp, 24'000);
+  EXPECT_TRUE(data.sortieIsRetry);
+  EXPECT_FALSE(data.sortieIsFirst);
+  EXPECT_EQ(reloaded().smpTbl[kQuantumCube].smpCnt, 900);
+
+  rules::offerSortieRetry(data);
+  const rules::Shortfall refused{rules::Currency::Cubes, 1'000};
+  EXPECT_EQ(rules::retrySortie(data), refused);
+  EXPECT_EQ(data.sortieBossHp, 24'000);
+  EXPECT_EQ(reloaded().smpTbl[kQuantumCube].smpCnt, 900);
+
+  world.draws = {0, 999, 0};
+  rules::launchSortie(data);
+  EXPECT_FALSE(data.sortieIsRetry);
+  EXPECT_EQ(data.sortieBossHp, 48'000);
+  rules::offerSortieRetry(data);
+  EXPECT_EQ(rules::sortieRetryPrice(data).amount, 500);
 }
 
 }  // namespace
