@@ -42,7 +42,7 @@ std::string floorNumber(int floor) {
 }  // namespace
 
 BattleFloor::BattleFloor(const rules::MatchSide& side, float bottom) : side_(side) {
-  size({kHalf, kFloorHeight}).anchor(Anchor::BottomLeft).at(-kHalf * g_Game_Rate_X, bottom).scale(kScale);
+  size({kHalf, kFloorHeight}).anchor(Anchor::BottomLeft).at(-kHalf, bottom).scale(kScale);
   add<actors::FloorGround>(side.floor).anchor(Anchor::BottomLeft);
   actors::addLiftGate(*this);
   add<Label>(floorNumber(side.floor), 15).color(kFloorNumberGrey).anchor(Anchor::BottomRight).at(51, 1);
@@ -116,7 +116,7 @@ void BattleFloor::fcut3_sub(const actors::BossLook& look) {
     }
   }
   x(-kHalf);
-  slideBy(0.5F, kHalf * g_Game_Rate_X);
+  slideBy(0.5F, kHalf);
   auto& boss = add<actors::Boss>(look).z(kBossZ).tag(TAG_BOSS);
   const Color skin = boss.skin();
   boss.breathe().color(Colors::Black).run(sequence(delay(2), tintTo(0.2F, skin)));
@@ -124,7 +124,7 @@ void BattleFloor::fcut3_sub(const actors::BossLook& look) {
 }
 
 void BattleFloor::fcut4_sub() {
-  slideBy(0.5F, -kHalf * g_Game_Rate_X);
+  slideBy(0.5F, -kHalf);
   for (std::size_t slot = 0; slot < squad_.size(); ++slot) {
     squad_[slot]->opacity(0).run(sequence(delay(0.5F + 0.2F * static_cast<float>(slot)), show(),
                                           ui::playing(Sound::PistolCock), fadeIn(0.2F)));
@@ -138,7 +138,7 @@ void BattleFloor::fcut4_sub() {
 }
 
 void BattleFloor::fcut4b_sub() {
-  slideBy(0.5F, -kHalf * g_Game_Rate_X);
+  slideBy(0.5F, -kHalf);
 }
 
 void BattleFloor::fcut5_sub() {
@@ -151,7 +151,7 @@ void BattleFloor::fcut5_sub() {
 }
 
 void BattleFloor::fcut6_sub() {
-  const float sweep = 460 * g_Game_Rate_X;
+  const float sweep = 460;
   run(sequence(easeExpoOut(moveBy(0.2F, {sweep, 0})), moveBy(5, {-sweep, 0})));
   boss_->advanceUnderFire();
 }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int TAG_RESULT_POPUP = 301;
+constexpr float kCentreX = 240;  // of the popup's 480-wide layout
 constexpr float kYesNoOffset = 98;
 constexpr float kButtonsY = 450;
 
@@ -30,9 +31,9 @@ void Scene_Multi::popup_Result(bool isWin, int streak) {
   popup.tag(TAG_RESULT_POPUP);
   popup.scaleY(0).run(sequence(delay(1.5F), scaleTo(0.1F, 1), call([this] { fSetisMultiFinTrue(); }),
                                call(&Scene_Multi::fShowMedAd)));
-  Node& content = popup.add<Node>().at(0, g_Game_Y);
-  content.add<Sprite>("popup_normal.png").at(g_Game_Center_X, 565);
-  content.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(g_Game_Center_X, 750);
+  Node& content = popup.add<Node>().at(g_Game_X, g_Game_Y);
+  content.add<Sprite>("popup_normal.png").at(kCentreX, 565);
+  content.add<Sprite>(isWin ? "text_win.png" : "text_lose.png").at(kCentreX, 750);
   if (isWin) {
     addWonContent(content, streak);
   } else {
@@ -41,12 +42,12 @@ void Scene_Multi::popup_Result(bool isWin, int streak) {
 }
 
 void Scene_Multi::addLostContent(Node& content) {
-  content.add<Label>(tr(Text::BattleLost), 24).at(g_Game_Center_X, 599);
-  addPopupButton(content, Text::Ok, g_Game_Center_X).onTap(this, &Scene_Multi::Callback_popupLostOK);
+  content.add<Label>(tr(Text::BattleLost), 24).at(kCentreX, 599);
+  addPopupButton(content, Text::Ok, kCentreX).onTap(this, &Scene_Multi::Callback_popupLostOK);
 }
 
 void Scene_Multi::addWonContent(Node& content, int streak) {
-  const float cx = g_Game_Center_X;
+  const float cx = kCentreX;
   const bool isFinal = streak >= rules::kFinalStreak;
   content.add<Label>(tr(isFinal ? Text::Congratulations : Text::BattleWon), 24).at(cx, 669);
   content.add<Sprite>("icon_cube.png").anchor(Anchor::Right).scale(2).at(cx, 615);

@@ -29,6 +29,7 @@ constexpr Color kAwayBand{64, 64, 64};
 constexpr Color kMyBand{0, 128, 0};
 constexpr float kAwayBandY = 267;
 constexpr float kMyBandY = 586;
+constexpr float kStripHeight = 256;
 constexpr float kAwayFloorY = 10;
 constexpr float kMyFloorY = 330;
 constexpr int kEffectZ = 9;
@@ -79,7 +80,7 @@ std::unique_ptr<engine::Scene> Scene_Multi::createScene() {
 
 Scene_Multi::Scene_Multi()
     : CeremonyScene(SCENE_MULTI),
-      stage(add<Node>().at(0, g_Game_Y)),
+      stage(add<Node>().at(g_Game_X, g_Game_Y)),
       awaySide(rules::awaySide(g_Data.awayData)),
       mySide(rules::mySide(g_Data)),
       awayPower(rules::awaySquadPower(g_Data, awaySide)),
@@ -123,19 +124,21 @@ void Scene_Multi::multiInit() {
   multiInit_sub(true);
   multiInit_sub(false);
   auto& panel = stage.add<ui::OperatorBox>(ui::OperatorFace::Calm, tr(Text::BattleStarting));
-  operatorBox = &panel.at(g_Game_Center_X, 724).tag(TAG_OPERATOR);
+  operatorBox = &panel.at(ui::kLayoutSize.width / 2, 724).tag(TAG_OPERATOR);
 }
 
 void Scene_Multi::multiInit_sub(bool isAway) {
   addBand(isAway);
   const SideLayout& layout = layoutOf(isAway);
-  auto& floor = stage.add<BattleFloor>(isAway ? awaySide : mySide, layout.floorY).tag(layout.floorTag);
+  // The floor stands at twice its size and slides about, but shows only within its strip of the layout.
+  auto& strip = stage.add<Clip>(Size{ui::kLayoutSize.width, kStripHeight}).at(0, layout.floorY);
+  auto& floor = strip.add<BattleFloor>(isAway ? awaySide : mySide, 0).tag(layout.floorTag);
   (isAway ? awayFloor : myFloor) = &floor;
 }
 
 void Scene_Multi::addBand(bool isAway) {
   const SideLayout& layout = layoutOf(isAway);
-  ui::addBox(stage, {g_Game_X, layout.bandY, 480, 64}, layout.band);
+  ui::addBox(stage, {0, layout.bandY, 480, 64}, layout.band);
   const float middle = bandMiddle(isAway);
   const Color ink = isAway ? Colors::White : Colors::Green;
   const std::string& name = isAway ? g_Data.awayName : g_Data.myName;
@@ -143,13 +146,13 @@ void Scene_Multi::addBand(bool isAway) {
       .cutToFit(kNameWidth)
       .color(ink)
       .anchor(Anchor::BottomRight)
-      .at(g_Game_X + 430, middle);
+      .at(430, middle);
   auto& record = stage.add<Label>(recordText(isAway), 18).color(ink).anchor(Anchor::TopRight);
-  (isAway ? awayRecord : myRecord) = &record.at(g_Game_X + 430, middle).tag(layout.recordTag);
+  (isAway ? awayRecord : myRecord) = &record.at(430, middle).tag(layout.recordTag);
   const std::string& country = isAway ? g_Data.awayCountryCode : g_Data.myCountryCode;
   stage.add<Sprite>(fmt::format("flag/{}.png", rules::flagCode(g_Data, country)))
       .anchor(Anchor::Left)
-      .at(g_Game_X + 440, middle);
+      .at(440, middle);
 }
 
 std::string Scene_Multi::recordText(bool isAway) const {
@@ -204,7 +207,7 @@ void Scene_Multi::fcut3_sub(bool isAway) {
     ink = Colors::Orange;
   }
   auto& label = stage.add<Label>(words, 18).align(Align::Left).shrinkToFit(kNameWidth).color(ink);
-  label.anchor(Anchor::Left).at(g_Game_X + 10, bandMiddle(isAway)).z(1).opacity(0);
+  label.anchor(Anchor::Left).at(10, bandMiddle(isAway)).z(1).opacity(0);
   label.tag(layoutOf(isAway).bossLabelTag).run(sequence(delay(2), fadeIn(0.2F)));
 }
 
@@ -242,7 +245,7 @@ void Scene_Multi::fcut6_battle() {
 void Scene_Multi::fcut6_sub(bool isAway) {
   floorOf(isAway).fcut6_sub();
   const SideLayout& layout = layoutOf(isAway);
-  quick_match::addOdds(stage, {g_Game_X + 240, layout.oddsY}, layout.oddsTag);
+  quick_match::addOdds(stage, {240, layout.oddsY}, layout.oddsTag);
 }
 
 void Scene_Multi::fRatioAnimEnd() {
@@ -274,7 +277,7 @@ void Scene_Multi::fcut7_end() {
 
 // The word over the whole battle, and what follows it: the popup, or the next round.
 void Scene_Multi::fShowOutcome() {
-  const Vec2 middle{g_Game_X + 240, 365};
+  const Vec2 middle{240, 365};
   switch (battle.result) {
     case MatchResult::Won:
       quick_match::addBlinkingStamp(stage, "text_win.png", middle);
@@ -295,8 +298,7 @@ void Scene_Multi::fShowOutcome() {
 
 void Scene_Multi::fcut7_sub(bool isAway) {
   const SideLayout& layout = layoutOf(isAway);
-  quick_match::addStamp(stage, winsRoll(isAway) ? "text_success.png" : "text_fail.png",
-                        {g_Game_X + 240, layout.oddsY});
+  quick_match::addStamp(stage, winsRoll(isAway) ? "text_success.png" : "text_fail.png", {240, layout.oddsY});
   floorOf(isAway).fcut7_sub();
   stage.removeChild(layout.bossLabelTag);
 }

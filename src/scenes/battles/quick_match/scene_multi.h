@@ -63,7 +63,7 @@ class Scene_Multi : public battles::CeremonyScene {
   void Callback_popupLostOK();
   [[nodiscard]] bool mayPressPopup();
 
-  // The battle's 480 by 800 layout, in the middle of a taller window.
+  // The battle's 480 by 800 layout, in the middle of the window.
   engine::Node& stage;
   // The opponent as sent, checked once; this player as they are now.
   const rules::MatchSide awaySide;
