@@ -5,6 +5,7 @@
 
 #include "scenes/battles/fight/cerem_boss.h"
 #include "scenes/battles/fleet/scene_ship.h"
+#include "scenes/battles/quick_match/scene_multi.h"
 #include "scenes/battles/raid/scene_medalshop.h"
 #include "scenes/battles/raid/scene_r_bossinfo.h"
 #include "scenes/battles/raid/scene_raid.h"
@@ -71,6 +72,7 @@ const std::initializer_list<Row> kScreens{
     row<Scene_Shop>(Screen::Shop, "Scene_Shop"),
 
     // Battles
+    row<Scene_Multi>(Screen::QuickMatch, "Scene_Multi"),
     row<Cerem_R_Sortie>(Screen::Sortie, "Cerem_R_Sortie"),
     row<Cerem_Boss>(Screen::BossFight, "Cerem_Boss"),
     row<Scene_R_BossInfo>(Screen::RaidBossInfo, "Scene_R_BossInfo"),

@@ -2,7 +2,7 @@
 
 #include "scenes/main/cargo_panel.h"
 #include "scenes/main/main_game.h"
-#include "scenes/main/waiting_room.h"
+#include "ui/waiting_room.h"
 
 namespace {
 
@@ -68,5 +68,5 @@ void MainGame::Callback_Raid() {
 void MainGame::Callback_MatchMake() {
   ui::play(Sound::Click);
   g_Data.multiStreak = 0;
-  tower::processWaitingRoom(*this, [this] { recordLeaving(Screen::QuickMatch); });
+  ui::processWaitingRoom(*this, [this] { recordLeaving(Screen::QuickMatch); });
 }

@@ -1,21 +1,21 @@
-#include "scenes/main/waiting_room.h"
+#include "ui/waiting_room.h"
 
 #include "bridge/requests.h"
 #include "model/rules/quick_match_room.h"
 #include "ui/kit.h"
 #include "ui/popup.h"
 
-namespace tower {
+namespace ui {
 namespace {
 
 constexpr int kRoomJoined = 0;
 
 // The host answers by lowering a flag, which is looked at after each turn of the spinner.
-class WaitingRoom : public ui::Popup {
+class WaitingRoom : public Popup {
  public:
   explicit WaitingRoom(std::function<void()> beforeLeaving)
       : Popup(128),
-        spinner_(add<Sprite>("eff_touch.png").at(ui::windowCentre())),
+        spinner_(add<Sprite>("eff_touch.png").at(windowCentre())),
         beforeLeaving_(std::move(beforeLeaving)) {
     tag(TAG_MODAL_OVERLAY).onBackKey([this] {
       rules::stopWaitingForMatch(g_Data);
@@ -31,7 +31,7 @@ class WaitingRoom : public ui::Popup {
       fCheckAwayDataLoop();
     } else {
       g_Data.isWaitAway = false;
-      ui::fMessageToast(*parent(), "ERROR_WAIT_ROOM!!");
+      fMessageToast(*parent(), "ERROR_WAIT_ROOM!!");
       remove();
     }
   }
@@ -46,7 +46,7 @@ class WaitingRoom : public ui::Popup {
     if (beforeLeaving_) {
       beforeLeaving_();
     }
-    ui::goTo(Screen::QuickMatch);
+    goTo(Screen::QuickMatch);
   }
 
   void spinThen(void (WaitingRoom::*check)()) {
@@ -65,4 +65,4 @@ void processWaitingRoom(Node& screen, std::function<void()> beforeLeaving) {
   screen.add<WaitingRoom>(std::move(beforeLeaving)).fCheckWaitRoomLoop();
 }
 
-}  // namespace tower
+}  // namespace ui
