@@ -13,6 +13,9 @@ namespace {
 constexpr float kFastForward = 6;
 constexpr float kOddsBlinkSeconds = 5;
 constexpr int kOddsBlinks = 50;
+constexpr float kShortBlinkSeconds = 3;
+constexpr int kShortBlinks = 30;
+constexpr int kOddsOverFloorZ = 9;
 
 }  // namespace
 
@@ -61,23 +64,36 @@ void CeremonyScene::fastForward() {
   ui::setSpeed(kFastForward);
 }
 
-OddsNumber::OddsNumber() : Chained("0", 60) {
-  color(Colors::Green).anchor(Anchor::BottomRight);
+OddsNumber::OddsNumber(bool withSign) : Chained("0", 60), withSign_(withSign) {
+  color(Colors::Green);
   eachFrame([this](float /*dt*/) {
     if (isRolling_) {
-      text(fmt::format("{:4.1f}", static_cast<float>(ui::roll(900) + 100) / 10));
+      text(figures(static_cast<float>(ui::roll(900) + 100) / 10));
     }
   });
 }
 
 OddsNumber& OddsNumber::addTo(Node& box, int numberTag, int percentTag) {
   box.add<Label>("%", 16).color(Colors::Green).anchor(Anchor::BottomLeft).at(393, 10).tag(percentTag);
-  return box.add<OddsNumber>().at(383, 0).tag(numberTag);
+  return box.add<OddsNumber>().anchor(Anchor::BottomRight).at(383, 0).tag(numberTag);
+}
+
+OddsNumber& OddsNumber::addOver(Node& parent, Vec2 centre, int tag) {
+  return parent.add<OddsNumber>(true).at(centre).z(kOddsOverFloorZ).tag(tag);
+}
+
+std::string OddsNumber::figures(float percent) const {
+  return withSign_ ? fmt::format("{:4.1f}%", percent) : fmt::format("{:4.1f}", percent);
 }
 
 void OddsNumber::settle(float percent) {
   isRolling_ = false;
-  text(fmt::format("{:4.1f}", percent)).color(Colors::White).run(blink(kOddsBlinkSeconds, kOddsBlinks));
+  text(figures(percent)).color(Colors::White);
+  if (withSign_) {
+    run(sequence(blink(kShortBlinkSeconds, kShortBlinks), removeSelf()));
+  } else {
+    run(blink(kOddsBlinkSeconds, kOddsBlinks));
+  }
 }
 
 Sprite& addResultRow(Node& parent, const ResultLine& line, int index, Vec2 centre, float slide) {

@@ -43,17 +43,23 @@ class CeremonyScene : public ui::GameScene {
   bool isResultShown_ = false;
 };
 
-// The odds in a speaker's box: random figures while they roll, then the real ones, white and blinking.
-// A "%" sign stands beside it, under its own tag.
+// The odds of a battle: random figures while they roll, then the real ones, white and blinking. In a
+// speaker's box a "%" sign stands beside the number under its own tag; over a floor the sign is part of
+// the number, which blinks a shorter while and goes.
 class OddsNumber : public engine::Chained<OddsNumber, engine::Label> {
  public:
-  OddsNumber();
+  explicit OddsNumber(bool withSign = false);
 
   // Adds the number and its sign to the box, rolling.
   static OddsNumber& addTo(engine::Node& box, int numberTag, int percentTag);
+  // Adds a number that carries its own sign, rolling, centred on the point.
+  static OddsNumber& addOver(engine::Node& parent, engine::Vec2 centre, int tag);
   void settle(float percent);
 
  private:
+  [[nodiscard]] std::string figures(float percent) const;
+
+  bool withSign_;
   bool isRolling_ = true;
 };
 

@@ -2,7 +2,7 @@
 
 #include "model/rules/raid.h"
 #include "model/rules/tutorial.h"
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/raid/scene_raid.h"
 #include "scenes/shop/top_up.h"
 #include "ui/kit.h"
@@ -29,11 +29,7 @@ constexpr std::array<Vec2, kRaidShipCount> kParade{{{-80, 10}, {80, 10}, {-160, 
 constexpr Color kSupplyGreen{0, 97, 14};
 constexpr float kDimmed = 128;
 
-// Up and down for ever, each of a pace of its own.
-Action bobbing(float seconds, float height) {
-  return forever(sequence(easeInOut(moveBy(seconds, {0, -height}), 1.5F),
-                          easeInOut(moveBy(seconds, {0, height}), 1.5F)));
-}
+constexpr float kShipBobRate = 1.5F;
 
 }  // namespace
 
@@ -70,7 +66,7 @@ void Scene_Raid::addShipSlot(int ship) {
   picture.at(slot.x + 240, slot.y + 221).opacity(isReady ? engine::kOpaque : kDimmed);
   auto& fighter = picture.add<Sprite>(raid::fighterPicture(g_Data.raidFitrLv[ship])).scale(0.6F).at(120, 96);
   fighter.tag(TAG_FIGHTER).opacity(picture.opacity());
-  picture.run(bobbing(ui::scatter(100) / 100 + 1, 5));
+  picture.run(raid::bobbing(ui::scatter(100) / 100 + 1, 5, kShipBobRate));
   auto& bar = layerMyStat.add<Sprite>(Size{90, 20}).color(Colors::Black).opacity(kDimmed);
   bar.at(slot.x + 245, slot.y + 180).visible(!isReady).tag(TAG_SUPPLY_BAR + ship);
   bar.add<Sprite>(Size{90, 20}).color(kSupplyGreen).anchor(Anchor::BottomLeft).tag(TAG_BAR_FILL);
@@ -132,7 +128,7 @@ void Scene_Raid::Ceremony_AddShip() {
   for (int ship = 0; ship <= newest; ++ship) {
     const Vec2 place = kParade[ship];
     auto& picture = ceremony.add<Sprite>(raid::shipPicture(g_Data.raidShipLv[ship])).flipX().scale(1.5F);
-    picture.tag(TAG_SHIP + ship).run(bobbing(ui::scatter(100) / 100 + 0.5F, 5));
+    picture.tag(TAG_SHIP + ship).run(raid::bobbing(ui::scatter(100) / 100 + 0.5F, 5, kShipBobRate));
     if (ship < newest) {
       picture.at(place.x + 240, place.y + 400).opacity(kDimmed);
       continue;

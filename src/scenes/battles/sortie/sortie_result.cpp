@@ -4,6 +4,7 @@
 
 #include "bridge/requests.h"
 #include "model/rules/sortie.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/sortie/cerem_r_sortie.h"
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "scenes/shop/top_up.h"
@@ -50,8 +51,8 @@ void Cerem_R_Sortie::fSeq6_Result() {
 }
 
 void Cerem_R_Sortie::showSuccess() {
-  const t_raid_country& country = g_Data.raidCountries[g_Data.playerCountryId];
-  add<Sprite>(fmt::format("flag/{}.png", country.isoCode)).anchor(Anchor::Right).at(240, 612);
+  const t_raid_country& country = raid::playerCountry(g_Data);
+  add<Sprite>(raid::flagPicture(country)).anchor(Anchor::Right).at(240, 612);
   add<Label>("+1", 24).anchor(Anchor::Left).at(240, 612);
   add<Label>(country.name, 24).at(240, 585);
 
