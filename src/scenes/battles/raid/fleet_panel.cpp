@@ -27,6 +27,9 @@ constexpr std::array<Vec2, kRaidShipCount> kSlots{
 constexpr std::array<Vec2, kRaidShipCount> kParade{{{-80, 10}, {80, 10}, {-160, 150}, {0, 150}, {160, 150}}};
 
 constexpr Color kSupplyGreen{0, 97, 14};
+// The player's card: the count stands clear of its word, and the name inside the card's border.
+constexpr float kWinGap = 5;
+constexpr float kCountryNameWidth = 106;
 constexpr float kDimmed = 128;
 
 constexpr float kShipBobRate = 1.5F;
@@ -38,10 +41,10 @@ void Scene_Raid::init_mystat() {
   const t_raid_country& country = raid::playerCountry(g_Data);
   auto& kills = layerMyStat.add<Label>(std::to_string(g_Data.raidMyKillCnt), 34).anchor(Anchor::BottomLeft);
   kills.at(10, 177);
-  layerMyStat.add<Label>("WIN", 18).anchor(Anchor::BottomLeft).at(kills.width() + 10, 181);
+  layerMyStat.add<Label>("WIN", 18).anchor(Anchor::BottomLeft).at(kills.width() + 10 + kWinGap, 181);
   layerMyStat.add<Sprite>(raid::flagPicture(country)).anchor(Anchor::Left).at(10, 231);
   layerMyStat.add<Label>(std::string(country.name), 18)
-      .shrinkToFit(122)
+      .shrinkToFit(kCountryNameWidth)
       .color(Colors::Black)
       .anchor(Anchor::Left)
       .at(44, 231);
