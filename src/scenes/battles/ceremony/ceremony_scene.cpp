@@ -1,7 +1,5 @@
 #include "scenes/battles/ceremony/ceremony_scene.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "bridge/requests.h"
@@ -104,12 +102,7 @@ Sprite& addResultRow(Node& parent, const ResultLine& line, int index, Vec2 centr
   row.add<Label>(line.name, 18).anchor(Anchor::Left).at(50, 21);
 
   auto& count = row.add<Label>("0", 18).anchor(Anchor::Right).at(380, 21);
-  const std::int64_t amount = line.amount;
-  const auto showAt = [&count, amount](float progress) {
-    const double shown = std::floor(static_cast<double>(amount) * static_cast<double>(progress));
-    count.text(withCommas(progress >= 1 ? amount : static_cast<std::int64_t>(shown)));
-  };
-  count.run(sequence(delay(1 + 0.2F * step), easeExpoInOut(tween(1, showAt))));
+  ui::countUp(count, 0, static_cast<double>(line.amount), {}, {.wait = 1 + 0.2F * step, .seconds = 1});
   return row;
 }
 
