@@ -14,6 +14,8 @@ constexpr int kOddsBlinks = 50;
 constexpr float kShortBlinkSeconds = 3;
 constexpr int kShortBlinks = 30;
 constexpr int kOddsOverFloorZ = 9;
+constexpr float kBonusFrameSeconds = 0.07F;
+constexpr Color kMetAgainGrey{121, 121, 121};
 
 }  // namespace
 
@@ -91,6 +93,28 @@ void OddsNumber::settle(float percent) {
     run(sequence(blink(kShortBlinkSeconds, kShortBlinks), removeSelf()));
   } else {
     run(blink(kOddsBlinkSeconds, kOddsBlinks));
+  }
+}
+
+void spinBonus(Sprite& icon, std::string_view pattern, int kinds) {
+  icon.run(forever(animate(frameNames(pattern, 1, kinds), kBonusFrameSeconds)));
+}
+
+void settleBonus(Sprite& icon, const std::string& picture) {
+  icon.stopActions();
+  icon.frame(picture).run(blink(kShortBlinkSeconds, kShortBlinks));
+}
+
+Color titleColor(bool isMetAgain, bool isStronger) {
+  if (isMetAgain) {
+    return kMetAgainGrey;
+  }
+  return isStronger ? Colors::Orange : Colors::Green;
+}
+
+void playResultMusic(ui::Music music) {
+  if (!g_Data.isPhoneCalled) {
+    ui::playMusicOnce(music);
   }
 }
 

@@ -251,8 +251,8 @@ void Scene_Multi::fRatioAnimEnd() {
 void Scene_Multi::fcut7_end() {
   gunLoopSound.stop();
   ui::setSpeed(1);
-  if (battle.result != MatchResult::Rematch && !g_Data.isPhoneCalled) {
-    ui::playMusicOnce(battle.isMyWin ? ui::Music::Won : ui::Music::Lost);
+  if (battle.result != MatchResult::Rematch) {
+    battles::playResultMusic(battle.isMyWin ? ui::Music::Won : ui::Music::Lost);
   }
   fcut7_sub(true);
   fcut7_sub(false);

@@ -67,7 +67,7 @@ void Cerem_R_Sortie::addRewardIcon() {
   auto& icon = add<Sprite>(rewardIcon(g_Data.sortieSpecialType + 1)).anchor(Anchor::TopLeft).at(410, 220);
   icon.z(8).tag(TAG_REWARD_ICON);
   if (g_Data.sortieIsFirst) {
-    icon.run(forever(animate(frameNames("icon_reward_raid_{:03}.png", 1, kRewardIconCount), 0.07F)));
+    battles::spinBonus(icon, "icon_reward_raid_{:03}.png", kRewardIconCount);
   }
   rewardIcon_ = icon;
   add<Label>(tr(Text::StrongShieldBonus), 18)
@@ -80,12 +80,7 @@ void Cerem_R_Sortie::addRewardIcon() {
 void Cerem_R_Sortie::addTitle() {
   const std::string damaged = g_Data.sortieIsRetry ? tr(Text::Damaged) : " ";
   const std::string strong = g_Data.sortieIsSpecial ? tr(Text::Strong) : " ";
-  Color color = Colors::Green;
-  if (g_Data.sortieIsRetry) {
-    color = Color{121, 121, 121};
-  } else if (g_Data.sortieIsSpecial) {
-    color = Colors::Orange;
-  }
+  const Color color = battles::titleColor(g_Data.sortieIsRetry, g_Data.sortieIsSpecial);
   add<Label>(fmt::format("{} {}\n{}", damaged, strong, bossName()), 24)
       .shrinkToFit(460)
       .color(color)
@@ -228,7 +223,6 @@ void Cerem_R_Sortie::fRatioAnimEnd() {
     odds_->settle(g_Data.sortieChance);
   }
   if (rewardIcon_ && g_Data.sortieIsFirst) {
-    rewardIcon_->stopActions();
-    rewardIcon_->frame(rewardIcon(g_Data.sortieSpecialType + 1)).run(blink(3, 30));
+    battles::settleBonus(*rewardIcon_, rewardIcon(g_Data.sortieSpecialType + 1));
   }
 }

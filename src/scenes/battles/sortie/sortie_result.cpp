@@ -16,12 +16,6 @@ using namespace sortie;
 
 constexpr float kMapWidth = 1002;
 
-void playResultMusic(Music music) {
-  if (!g_Data.isPhoneCalled) {
-    ui::playMusicOnce(music);
-  }
-}
-
 }  // namespace
 
 void Cerem_R_Sortie::fSeq6_Result() {
@@ -68,7 +62,7 @@ void Cerem_R_Sortie::showSuccess() {
   share.add<Sprite>("btn_share.png").scale(0.7F).at(30, 30);
   share.add<Label>(tr(Text::InviteFriend), 20).shrinkToFit(125).anchor(Anchor::Right).at(180, 30);
 
-  playResultMusic(Music::Won);
+  battles::playResultMusic(Music::Won);
   battles::addResultTitle(*this, tr(Text::Success), 60, Colors::Green, {240, 666});
   crewSays(4, tr(Text::TargetDamaged));
 }
@@ -79,7 +73,7 @@ void Cerem_R_Sortie::showFailure() {
   battles::addCubeRetryButton(*this, {240, 380}, rules::sortieRetryPrice(g_Data).amount)
       .onTap(this, &Cerem_R_Sortie::Callback_Retry);
 
-  playResultMusic(Music::Lost);
+  battles::playResultMusic(Music::Lost);
   battles::addResultTitle(*this, tr(Text::Retreat), 60, Colors::Grey, {240, 648});
   crewSays(4, tr(Text::ShieldHeld));
 }
