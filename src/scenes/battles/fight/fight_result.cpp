@@ -40,7 +40,7 @@ void Cerem_Boss::Ceremony_BF5() {
   } else {
     showLoss();
   }
-  ui::addTapToContinue(*this, {g_Game_Center_X, 50});
+  tapToContinue_ = ui::addTapToContinue(*this, {g_Game_Center_X, 50});
 }
 
 void Cerem_Boss::showWin() {
@@ -116,6 +116,10 @@ void Cerem_Boss::goToTower() {
 
 // Once, after the first won fight: what super DNA is for.
 void Cerem_Boss::TUTO_SDNAFirst() {
+  // The lesson says where to tap; the result's own line would blink through its veil.
+  if (tapToContinue_) {
+    tapToContinue_->remove();
+  }
   auto& lesson = add<ui::Ceremony>(0).tag(TAG_SUPER_DNA_LESSON);
   lesson.run(fadeTo(0.5F, 220));
   const auto TUTO_FirstSDNA2 = [&lesson] {
