@@ -98,7 +98,7 @@ RewardLook lookOfReward(int kind) {
   }
 }
 
-void countUp(Label& label, double from, double to, NumberWriter write) {
+void countUp(Label& label, double from, double to, NumberWriter write, CountPace pace) {
   if (!write) {
     write = [](double value) { return withCommas(static_cast<std::int64_t>(value)); };
   }
@@ -106,7 +106,7 @@ void countUp(Label& label, double from, double to, NumberWriter write) {
     label.text(write(std::lerp(from, to, static_cast<double>(progress))));
   };
   showAt(0);
-  label.run(sequence(delay(0.5F), easeExpoInOut(tween(2, showAt))));
+  label.run(sequence(delay(pace.wait), easeExpoInOut(tween(pace.seconds, showAt))));
 }
 
 }  // namespace ui

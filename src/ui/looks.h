@@ -56,9 +56,13 @@ struct RewardLook {
 // A kind that is no RewardKind looks like money.
 [[nodiscard]] RewardLook lookOfReward(int kind);
 
-// Holds the first number for half a second, then counts to the second in two. Without a way to write
-// it, the number is shown whole, with separators.
+// Holds the first number for half a second, then counts to the second in two, unless told another pace.
+// Without a way to write it, the number is shown whole, with separators.
 using NumberWriter = std::function<std::string(double)>;
-void countUp(engine::Label& label, double from, double to, NumberWriter write = {});
+struct CountPace {
+  float wait = 0.5F;
+  float seconds = 2;
+};
+void countUp(engine::Label& label, double from, double to, NumberWriter write = {}, CountPace pace = {});
 
 }  // namespace ui

@@ -1,7 +1,5 @@
 #include "scenes/battles/ceremony/ceremony_scene.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "bridge/requests.h"
@@ -13,6 +11,11 @@ namespace {
 constexpr float kFastForward = 6;
 constexpr float kOddsBlinkSeconds = 5;
 constexpr int kOddsBlinks = 50;
+constexpr float kShortBlinkSeconds = 3;
+constexpr int kShortBlinks = 30;
+constexpr int kOddsOverFloorZ = 9;
+constexpr float kBonusFrameSeconds = 0.07F;
+constexpr Color kMetAgainGrey{121, 121, 121};
 
 }  // namespace
 
@@ -61,23 +64,58 @@ void CeremonyScene::fastForward() {
   ui::setSpeed(kFastForward);
 }
 
-OddsNumber::OddsNumber() : Chained("0", 60) {
-  color(Colors::Green).anchor(Anchor::BottomRight);
+OddsNumber::OddsNumber(bool withSign) : Chained("0", 60), withSign_(withSign) {
+  color(Colors::Green);
   eachFrame([this](float /*dt*/) {
     if (isRolling_) {
-      text(fmt::format("{:4.1f}", static_cast<float>(ui::roll(900) + 100) / 10));
+      text(figures(static_cast<float>(ui::roll(900) + 100) / 10));
     }
   });
 }
 
 OddsNumber& OddsNumber::addTo(Node& box, int numberTag, int percentTag) {
   box.add<Label>("%", 16).color(Colors::Green).anchor(Anchor::BottomLeft).at(393, 10).tag(percentTag);
-  return box.add<OddsNumber>().at(383, 0).tag(numberTag);
+  return box.add<OddsNumber>().anchor(Anchor::BottomRight).at(383, 0).tag(numberTag);
+}
+
+OddsNumber& OddsNumber::addOver(Node& parent, Vec2 centre, int tag) {
+  return parent.add<OddsNumber>(true).at(centre).z(kOddsOverFloorZ).tag(tag);
+}
+
+std::string OddsNumber::figures(float percent) const {
+  return withSign_ ? fmt::format("{:4.1f}%", percent) : fmt::format("{:4.1f}", percent);
 }
 
 void OddsNumber::settle(float percent) {
   isRolling_ = false;
-  text(fmt::format("{:4.1f}", percent)).color(Colors::White).run(blink(kOddsBlinkSeconds, kOddsBlinks));
+  text(figures(percent)).color(Colors::White);
+  if (withSign_) {
+    run(sequence(blink(kShortBlinkSeconds, kShortBlinks), removeSelf()));
+  } else {
+    run(blink(kOddsBlinkSeconds, kOddsBlinks));
+  }
+}
+
+void spinBonus(Sprite& icon, std::string_view pattern, int kinds) {
+  icon.run(forever(animate(frameNames(pattern, 1, kinds), kBonusFrameSeconds)));
+}
+
+void settleBonus(Sprite& icon, const std::string& picture) {
+  icon.stopActions();
+  icon.frame(picture).run(blink(kShortBlinkSeconds, kShortBlinks));
+}
+
+Color titleColor(bool isMetAgain, bool isStronger) {
+  if (isMetAgain) {
+    return kMetAgainGrey;
+  }
+  return isStronger ? Colors::Orange : Colors::Green;
+}
+
+void playResultMusic(ui::Music music) {
+  if (!g_Data.isPhoneCalled) {
+    ui::playMusicOnce(music);
+  }
 }
 
 Sprite& addResultRow(Node& parent, const ResultLine& line, int index, Vec2 centre, float slide) {
@@ -88,12 +126,7 @@ Sprite& addResultRow(Node& parent, const ResultLine& line, int index, Vec2 centr
   row.add<Label>(line.name, 18).anchor(Anchor::Left).at(50, 21);
 
   auto& count = row.add<Label>("0", 18).anchor(Anchor::Right).at(380, 21);
-  const std::int64_t amount = line.amount;
-  const auto showAt = [&count, amount](float progress) {
-    const double shown = std::floor(static_cast<double>(amount) * static_cast<double>(progress));
-    count.text(withCommas(progress >= 1 ? amount : static_cast<std::int64_t>(shown)));
-  };
-  count.run(sequence(delay(1 + 0.2F * step), easeExpoInOut(tween(1, showAt))));
+  ui::countUp(count, 0, static_cast<double>(line.amount), {}, {.wait = 1 + 0.2F * step, .seconds = 1});
   return row;
 }
 

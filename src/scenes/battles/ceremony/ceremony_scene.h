@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "ui/button.h"
 #include "ui/game_scene.h"
+#include "ui/sound.h"
 
 // What the battles share: a fight that the rules have decided already is played out as a chain of timed
 // actions, which a tap can hurry, and ends on a result that may offer a paid retry.
@@ -43,17 +44,23 @@ class CeremonyScene : public ui::GameScene {
   bool isResultShown_ = false;
 };
 
-// The odds in a speaker's box: random figures while they roll, then the real ones, white and blinking.
-// A "%" sign stands beside it, under its own tag.
+// The odds of a battle: random figures while they roll, then the real ones, white and blinking. In a
+// speaker's box a "%" sign stands beside the number under its own tag; over a floor the sign is part of
+// the number, which blinks a shorter while and goes.
 class OddsNumber : public engine::Chained<OddsNumber, engine::Label> {
  public:
-  OddsNumber();
+  explicit OddsNumber(bool withSign = false);
 
   // Adds the number and its sign to the box, rolling.
   static OddsNumber& addTo(engine::Node& box, int numberTag, int percentTag);
+  // Adds a number that carries its own sign, rolling, centred on the point.
+  static OddsNumber& addOver(engine::Node& parent, engine::Vec2 centre, int tag);
   void settle(float percent);
 
  private:
+  [[nodiscard]] std::string figures(float percent) const;
+
+  bool withSign_;
   bool isRolling_ = true;
 };
 
@@ -67,6 +74,17 @@ struct ResultLine {
 };
 engine::Sprite& addResultRow(engine::Node& parent, const ResultLine& line, int index, engine::Vec2 centre,
                              float slide);
+
+// A bonus icon that spins through every kind of bonus until the odds settle; then it shows its own kind
+// and blinks. `pattern` names the icons by number, from 1 to `kinds`.
+void spinBonus(engine::Sprite& icon, std::string_view pattern, int kinds);
+void settleBonus(engine::Sprite& icon, const std::string& picture);
+
+// A battle's title: grey against a foe met again, orange against a stronger one, green otherwise.
+[[nodiscard]] engine::Color titleColor(bool isMetAgain, bool isStronger);
+
+// The result's music, once, unless a call is on.
+void playResultMusic(ui::Music music);
 
 // The result's title word, in its colour.
 engine::Label& addResultTitle(engine::Node& parent, std::string_view words, float fontSize,

@@ -56,7 +56,7 @@ void Cerem_Boss::addGiantBonus() {
   auto& icon =
       add<Sprite>(giantBonusIcon(g_Data.bfGiantBonus)).at(g_Game_Center_X, 100).z(8).tag(TAG_GIANT_BONUS);
   if (g_Data.bfFirstTry) {
-    icon.run(forever(animate(frameNames("icon_reward_{:03}.png", 1, kGiantBonusCount), 0.07F)));
+    battles::spinBonus(icon, "icon_reward_{:03}.png", kGiantBonusCount);
   }
   icon.add<Label>(tr(Text::GiantZombieBonus), 18)
       .anchor(Anchor::BottomCentre)
@@ -69,12 +69,7 @@ void Cerem_Boss::addTitle() {
   const std::string injured = g_Data.bfIsRetry ? tr(Text::Injured) : " ";
   const std::string giant = g_Data.bfIsGiant ? tr(Text::Giant) : " ";
   const std::string name = tr(rules::bossOfFight(g_Data).nameTextId);
-  Color color = Colors::Green;
-  if (g_Data.bfIsRetry) {
-    color = Color{121, 121, 121};
-  } else if (g_Data.bfIsGiant) {
-    color = Colors::Orange;
-  }
+  const Color color = battles::titleColor(g_Data.bfIsRetry, g_Data.bfIsGiant);
   add<Label>(fmt::format("{}{}\n{}", injured, giant, name), 24)
       .shrinkToFit(g_Game_Width - 20)
       .color(color)
@@ -150,7 +145,6 @@ void Cerem_Boss::Cerem_ratioAnimEnd() {
     odds_->settle(g_Data.bfWinRatio);
   }
   if (giantBonus_ && g_Data.bfFirstTry) {
-    giantBonus_->stopActions();
-    giantBonus_->frame(giantBonusIcon(g_Data.bfGiantBonus)).run(blink(3, 30));
+    battles::settleBonus(*giantBonus_, giantBonusIcon(g_Data.bfGiantBonus));
   }
 }

@@ -47,5 +47,6 @@ class Cerem_Boss : public battles::CeremonyScene {
   engine::Ref<ui::OperatorBox> operator_;
   engine::Ref<battles::OddsNumber> odds_;
   engine::Ref<engine::Sprite> giantBonus_;
+  engine::Ref<engine::Label> tapToContinue_;
   ui::LoopingSound gunfire_;
 };

@@ -15,14 +15,6 @@ namespace {
 
 using namespace fight;
 
-constexpr Color kRetryGrey{121, 121, 121};
-
-void playResultMusic(Music music) {
-  if (!g_Data.isPhoneCalled) {
-    ui::playMusicOnce(music);
-  }
-}
-
 }  // namespace
 
 void Cerem_Boss::Ceremony_BF5() {
@@ -48,13 +40,13 @@ void Cerem_Boss::Ceremony_BF5() {
   } else {
     showLoss();
   }
-  ui::addTapToContinue(*this, {g_Game_Center_X, 50});
+  tapToContinue_ = ui::addTapToContinue(*this, {g_Game_Center_X, 50});
 }
 
 void Cerem_Boss::showWin() {
   battles::addResultTitle(*this, tr(Text::Success), 50, Colors::Green, {g_Game_Center_X, 694});
   operator_->show(ui::OperatorFace::Pleased).say(tr(Text::SuperZombieDefeated));
-  playResultMusic(Music::Won);
+  battles::playResultMusic(Music::Won);
   const battles::ResultLine lines[] = {
       {"icon_money_big.png", 1, tr(Text::Money), g_Data.bfMoney},
       {"icon_super_dna.png", 1, tr(Text::SuperDna), g_Data.bfSdna},
@@ -69,9 +61,9 @@ void Cerem_Boss::showWin() {
 }
 
 void Cerem_Boss::showLoss() {
-  battles::addResultTitle(*this, tr(Text::Escaped), 50, kRetryGrey, {g_Game_Center_X, 694});
+  battles::addResultTitle(*this, tr(Text::Escaped), 50, Colors::Grey, {g_Game_Center_X, 694});
   operator_->show(ui::OperatorFace::Calm).say(tr(Text::SuperZombieLost));
-  playResultMusic(Music::Lost);
+  battles::playResultMusic(Music::Lost);
   addRetryOffer();
 }
 
@@ -124,6 +116,10 @@ void Cerem_Boss::goToTower() {
 
 // Once, after the first won fight: what super DNA is for.
 void Cerem_Boss::TUTO_SDNAFirst() {
+  // The lesson says where to tap; the result's own line would blink through its veil.
+  if (tapToContinue_) {
+    tapToContinue_->remove();
+  }
   auto& lesson = add<ui::Ceremony>(0).tag(TAG_SUPER_DNA_LESSON);
   lesson.run(fadeTo(0.5F, 220));
   const auto TUTO_FirstSDNA2 = [&lesson] {

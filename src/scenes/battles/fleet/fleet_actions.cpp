@@ -5,6 +5,7 @@
 #include "scenes/battles/fleet/fleet_ceremonies.h"
 #include "scenes/battles/fleet/fleet_looks.h"
 #include "scenes/battles/fleet/scene_ship.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/shop/top_up.h"
 #include "ui/kit.h"
 #include "ui/popup.h"
@@ -23,7 +24,7 @@ int shownShip() {
 }
 
 std::string writeTimeLeft(std::int64_t seconds) {
-  return fmt::format("{}\n{:02}:{:02}", tr(Text::EstimatedTime), seconds / 60 % 60, seconds % 60);
+  return fmt::format("{}\n{}", tr(Text::EstimatedTime), raid::supplyLeft(seconds));
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void Scene_Ship::popup_Supplying() {
   popup.add<Label>(tr(Format::FleetNumber, ship + 1), 24).anchor(Anchor::TopCentre).at(240, 668);
 
   auto& flying = popup.add<Sprite>(fleet::pictureOf(FleetUnit::Ship, g_Data.raidShipLv[ship])).at(240, 500);
-  flying.scale(2).run(fleet::bobbing(2, 20));
+  flying.scale(2).run(raid::bobbing(2, 20));
   flying.add<Sprite>(fleet::pictureOf(FleetUnit::Fighter, g_Data.raidFitrLv[ship])).scale(0.6F).at(120, 96);
 
   const float power = rules::shipAttack(g_Data, ship) + rules::fighterAttack(g_Data, ship);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "scenes/battles/fleet/fleet_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "ui/kit.h"
 
 namespace fleet {
@@ -51,9 +52,9 @@ Ceremony_LvupShip::Ceremony_LvupShip() {
   const int level = levelOf(FleetUnit::Ship);
   addUnit(FleetUnit::Ship, level - 1, kStage, 2)
       .flipX()
-      .run(spawn(bobbing(1, 10), sequence(delay(0.5F), fadeOut(1))));
+      .run(spawn(raid::bobbing(1, 10), sequence(delay(0.5F), fadeOut(1))));
   auto& arriving = addUnit(FleetUnit::Ship, level, {720, 740}, 2).flipX();
-  arriving.run(bobbing(1, 10));
+  arriving.run(raid::bobbing(1, 10));
   arriving.run(sequence(delay(1.5F), moveBy(0.5F, {-480, -240}), call([this] { Cerem_LUPShip2(); })));
 }
 
@@ -66,9 +67,9 @@ void Ceremony_LvupShip::Cerem_LUPShip2() {
 Ceremony_LvupFighter::Ceremony_LvupFighter() {
   const int level = levelOf(FleetUnit::Fighter);
   addUnit(FleetUnit::Fighter, level - 1, kStage, 2)
-      .run(spawn(bobbing(1.5F, 5), sequence(delay(0.5F), fadeOut(1))));
+      .run(spawn(raid::bobbing(1.5F, 5), sequence(delay(0.5F), fadeOut(1))));
   auto& arriving = addUnit(FleetUnit::Fighter, level, {560, 660}, 2);
-  arriving.run(bobbing(1.5F, 5));
+  arriving.run(raid::bobbing(1.5F, 5));
   arriving.run(
       sequence(delay(1.5F), easeExpoOut(moveBy(0.5F, {-320, -160})), call([this] { Cerem_LUPFitr2(); })));
 }

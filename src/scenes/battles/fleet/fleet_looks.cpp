@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "scenes/battles/looks/raid_looks.h"
 #include "ui/kit.h"
 
 namespace fleet {
@@ -24,21 +25,15 @@ const char* prefixOf(rules::FleetUnit unit) {
 }  // namespace
 
 std::string pictureOf(rules::FleetUnit unit, int level) {
-  return fmt::format("{}_{:03}.png", prefixOf(unit), level);
+  return unit == rules::FleetUnit::Ship ? raid::shipPicture(level) : raid::fighterPicture(level);
 }
 
 std::string iconOf(rules::FleetUnit unit, int level) {
   return fmt::format("icon_{}_{:03}.png", prefixOf(unit), level);
 }
 
-Action bobbing(float seconds, float depth) {
-  constexpr float kRate = 2;
-  return forever(sequence(easeInOut(moveBy(seconds, {0, -depth}), kRate),
-                          easeInOut(moveBy(seconds, {0, depth}), kRate)));
-}
-
 Action fighterBobbing() {
-  return bobbing(ui::scatter(100) / 100 + 1.5F, 5);
+  return raid::bobbing(ui::scatter(100) / 100 + 1.5F, 5);
 }
 
 const FormationPlace& formationPlace(int slot) {

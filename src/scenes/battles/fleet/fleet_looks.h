@@ -13,8 +13,6 @@ namespace fleet {
 [[nodiscard]] std::string pictureOf(rules::FleetUnit unit, int level);
 [[nodiscard]] std::string iconOf(rules::FleetUnit unit, int level);
 
-// For ever: down by `depth` and up again, each in the given time, easing at both ends.
-[[nodiscard]] engine::Action bobbing(float seconds, float depth);
 // A fighter's own pace, so that a formation never bobs in step.
 [[nodiscard]] engine::Action fighterBobbing();
 

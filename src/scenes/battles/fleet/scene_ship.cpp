@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "model/rules/sortie.h"
 #include "scenes/battles/fleet/fleet_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "ui/kit.h"
 #include "ui/list_header.h"
 
@@ -90,7 +91,7 @@ void Scene_Ship::init_shipPanel() {
   addPanelGround(layerShipPanel, "panelMech.png");
   const std::string picture = fleet::pictureOf(FleetUnit::Ship, g_Data.raidShipLv[ship]);
   auto& flying = layerShipPanel.add<Sprite>(picture).at(126, 573);
-  flying.run(fleet::bobbing(3, 10));
+  flying.run(raid::bobbing(3, 10));
   ui::addPicture(flying, picture).run(ui::pulsing());
 
   const float shipPower = rules::shipAttack(g_Data, ship);

@@ -13,6 +13,8 @@ constexpr float kScale = 2;
 constexpr float kHalf = 480;
 constexpr int kBossZ = 3;
 constexpr int kSparkZ = 2;
+// The squad steps out in front of the vehicle that brought it, which stands at z 2.
+constexpr int kSquadAboveVehicle = 2;
 constexpr Color kFloorNumberGrey{200, 200, 200};
 
 enum StripTag {
@@ -58,6 +60,7 @@ BattleFloor::BattleFloor(const rules::MatchSide& side, float bottom) : side_(sid
   squad_ = actors::addSquad(*this, squadOf(side));
   for (std::size_t slot = 0; slot < squad_.size(); ++slot) {
     squad_[slot]->visible(false).tag(TAG_SOLDIER + static_cast<int>(slot));
+    squad_[slot]->z(squad_[slot]->z() + kSquadAboveVehicle);
     squad_[slot]->breathe();
   }
   x(x() + kHalf).run(easeExpoOut(moveBy(0.5F, {-kHalf, 0})));

@@ -101,13 +101,6 @@ void Scene_Multi::update(float dt) {
     awayFloor->throwSparks();
     myFloor->throwSparks();
   }
-  if (isRatioRolling) {
-    for (const int tag : {TAG_AWAY_ODDS, TAG_MY_ODDS}) {
-      if (auto* odds = stage.find<Label>(tag)) {
-        quick_match::rollOdds(*odds);
-      }
-    }
-  }
 }
 
 void Scene_Multi::fInitBattleData() {
@@ -236,7 +229,6 @@ void Scene_Multi::fcut6_battle() {
   auto& flash = ui::addBox(*this, {{0, 0}, ui::windowSize()}, Colors::White, 0).z(kEffectZ);
   flash.run(sequence(delay(4.2F), fadeTo(1, 128), fadeTo(0.5F, 0), removeSelf()));
   runCut(5.2F, &Scene_Multi::fcut7_end);
-  isRatioRolling = true;
   fcut6_sub(true);
   fcut6_sub(false);
   runCut(2, &Scene_Multi::fRatioAnimEnd);
@@ -245,14 +237,13 @@ void Scene_Multi::fcut6_battle() {
 void Scene_Multi::fcut6_sub(bool isAway) {
   floorOf(isAway).fcut6_sub();
   const SideLayout& layout = layoutOf(isAway);
-  quick_match::addOdds(stage, {240, layout.oddsY}, layout.oddsTag);
+  battles::OddsNumber::addOver(stage, {240, layout.oddsY}, layout.oddsTag);
 }
 
 void Scene_Multi::fRatioAnimEnd() {
-  isRatioRolling = false;
   for (const bool isAway : {true, false}) {
-    if (auto* odds = stage.find<Label>(layoutOf(isAway).oddsTag)) {
-      quick_match::settleOdds(*odds, rules::winChance(powerOf(isAway), bossHpOf(isAway)));
+    if (auto* odds = stage.find<battles::OddsNumber>(layoutOf(isAway).oddsTag)) {
+      odds->settle(rules::winChance(powerOf(isAway), bossHpOf(isAway)));
     }
   }
 }
@@ -260,8 +251,8 @@ void Scene_Multi::fRatioAnimEnd() {
 void Scene_Multi::fcut7_end() {
   gunLoopSound.stop();
   ui::setSpeed(1);
-  if (battle.result != MatchResult::Rematch && !g_Data.isPhoneCalled) {
-    ui::playMusicOnce(battle.isMyWin ? ui::Music::Won : ui::Music::Lost);
+  if (battle.result != MatchResult::Rematch) {
+    battles::playResultMusic(battle.isMyWin ? ui::Music::Won : ui::Music::Lost);
   }
   fcut7_sub(true);
   fcut7_sub(false);

@@ -74,7 +74,6 @@ class Scene_Multi : public battles::CeremonyScene {
 
   bool isRematch = false;
   bool isDrilling = false;
-  bool isRatioRolling = false;
   bool isPopupPressed = false;
 
   quick_match::BattleFloor* awayFloor = nullptr;

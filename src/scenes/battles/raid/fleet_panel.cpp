@@ -2,7 +2,7 @@
 
 #include "model/rules/raid.h"
 #include "model/rules/tutorial.h"
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/raid/scene_raid.h"
 #include "scenes/shop/top_up.h"
 #include "ui/kit.h"
@@ -27,13 +27,12 @@ constexpr std::array<Vec2, kRaidShipCount> kSlots{
 constexpr std::array<Vec2, kRaidShipCount> kParade{{{-80, 10}, {80, 10}, {-160, 150}, {0, 150}, {160, 150}}};
 
 constexpr Color kSupplyGreen{0, 97, 14};
+// The player's card: the count stands clear of its word, and the name inside the card's border.
+constexpr float kWinGap = 5;
+constexpr float kCountryNameWidth = 106;
 constexpr float kDimmed = 128;
 
-// Up and down for ever, each of a pace of its own.
-Action bobbing(float seconds, float height) {
-  return forever(sequence(easeInOut(moveBy(seconds, {0, -height}), 1.5F),
-                          easeInOut(moveBy(seconds, {0, height}), 1.5F)));
-}
+constexpr float kShipBobRate = 1.5F;
 
 }  // namespace
 
@@ -42,10 +41,10 @@ void Scene_Raid::init_mystat() {
   const t_raid_country& country = raid::playerCountry(g_Data);
   auto& kills = layerMyStat.add<Label>(std::to_string(g_Data.raidMyKillCnt), 34).anchor(Anchor::BottomLeft);
   kills.at(10, 177);
-  layerMyStat.add<Label>("WIN", 18).anchor(Anchor::BottomLeft).at(kills.width() + 10, 181);
+  layerMyStat.add<Label>("WIN", 18).anchor(Anchor::BottomLeft).at(kills.width() + 10 + kWinGap, 181);
   layerMyStat.add<Sprite>(raid::flagPicture(country)).anchor(Anchor::Left).at(10, 231);
   layerMyStat.add<Label>(std::string(country.name), 18)
-      .shrinkToFit(122)
+      .shrinkToFit(kCountryNameWidth)
       .color(Colors::Black)
       .anchor(Anchor::Left)
       .at(44, 231);
@@ -70,7 +69,7 @@ void Scene_Raid::addShipSlot(int ship) {
   picture.at(slot.x + 240, slot.y + 221).opacity(isReady ? engine::kOpaque : kDimmed);
   auto& fighter = picture.add<Sprite>(raid::fighterPicture(g_Data.raidFitrLv[ship])).scale(0.6F).at(120, 96);
   fighter.tag(TAG_FIGHTER).opacity(picture.opacity());
-  picture.run(bobbing(ui::scatter(100) / 100 + 1, 5));
+  picture.run(raid::bobbing(ui::scatter(100) / 100 + 1, 5, kShipBobRate));
   auto& bar = layerMyStat.add<Sprite>(Size{90, 20}).color(Colors::Black).opacity(kDimmed);
   bar.at(slot.x + 245, slot.y + 180).visible(!isReady).tag(TAG_SUPPLY_BAR + ship);
   bar.add<Sprite>(Size{90, 20}).color(kSupplyGreen).anchor(Anchor::BottomLeft).tag(TAG_BAR_FILL);
@@ -132,7 +131,7 @@ void Scene_Raid::Ceremony_AddShip() {
   for (int ship = 0; ship <= newest; ++ship) {
     const Vec2 place = kParade[ship];
     auto& picture = ceremony.add<Sprite>(raid::shipPicture(g_Data.raidShipLv[ship])).flipX().scale(1.5F);
-    picture.tag(TAG_SHIP + ship).run(bobbing(ui::scatter(100) / 100 + 0.5F, 5));
+    picture.tag(TAG_SHIP + ship).run(raid::bobbing(ui::scatter(100) / 100 + 0.5F, 5, kShipBobRate));
     if (ship < newest) {
       picture.at(place.x + 240, place.y + 400).opacity(kDimmed);
       continue;

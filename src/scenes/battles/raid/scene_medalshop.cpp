@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/rules/raid.h"
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "ui/kit.h"
 #include "ui/popup.h"
 

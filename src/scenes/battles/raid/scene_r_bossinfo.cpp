@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "ui/kit.h"
 
 namespace {

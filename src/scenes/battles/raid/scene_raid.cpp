@@ -2,7 +2,7 @@
 
 #include "bridge/requests.h"
 #include "model/rules/tutorial.h"
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "ui/kit.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/raid/scene_raid.h"
 #include "ui/kit.h"
 
@@ -41,7 +41,7 @@ void Scene_Raid::init_worldmap() {
     map.add<Button>(Size{100, 100}).at(bossAt).onTap(this, &Scene_Raid::Callback_RaidBoss);
     auto& glow = ship.add<Sprite>(raid::bossGlowPicture(g_Data.raidBossIdx)).anchor(Anchor::BottomLeft);
     glow.scale(2).opacity(128).z(-1).run(forever(sequence(fadeTo(2, 0), fadeTo(2, 128))));
-    ship.run(forever(sequence(easeInOut(moveBy(2, {0, -10}), 2), easeInOut(moveBy(2, {0, 10}), 2))));
+    ship.run(raid::bobbing(2, 10));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "actors/effects.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "ui/kit.h"
 
@@ -29,13 +30,7 @@ int fighterCount() {
 }
 
 std::string fighterPicture() {
-  return fmt::format("af_{:03}.png", g_Data.raidFitrLv[g_Data.sortieShipIdx]);
-}
-
-// Up and down by the offset for ever, eased, each way in the given time.
-Action bobbing(float seconds, float depth) {
-  return forever(
-      sequence(easeInOut(moveBy(seconds, {0, -depth}), 2), easeInOut(moveBy(seconds, {0, depth}), 2)));
+  return raid::fighterPicture(g_Data.raidFitrLv[g_Data.sortieShipIdx]);
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void Cerem_R_Sortie::addRewardIcon() {
   auto& icon = add<Sprite>(rewardIcon(g_Data.sortieSpecialType + 1)).anchor(Anchor::TopLeft).at(410, 220);
   icon.z(8).tag(TAG_REWARD_ICON);
   if (g_Data.sortieIsFirst) {
-    icon.run(forever(animate(frameNames("icon_reward_raid_{:03}.png", 1, kRewardIconCount), 0.07F)));
+    battles::spinBonus(icon, "icon_reward_raid_{:03}.png", kRewardIconCount);
   }
   rewardIcon_ = icon;
   add<Label>(tr(Text::StrongShieldBonus), 18)
@@ -85,12 +80,7 @@ void Cerem_R_Sortie::addRewardIcon() {
 void Cerem_R_Sortie::addTitle() {
   const std::string damaged = g_Data.sortieIsRetry ? tr(Text::Damaged) : " ";
   const std::string strong = g_Data.sortieIsSpecial ? tr(Text::Strong) : " ";
-  Color color = Colors::Green;
-  if (g_Data.sortieIsRetry) {
-    color = Color{121, 121, 121};
-  } else if (g_Data.sortieIsSpecial) {
-    color = Colors::Orange;
-  }
+  const Color color = battles::titleColor(g_Data.sortieIsRetry, g_Data.sortieIsSpecial);
   add<Label>(fmt::format("{} {}\n{}", damaged, strong, bossName()), 24)
       .shrinkToFit(460)
       .color(color)
@@ -100,11 +90,10 @@ void Cerem_R_Sortie::addTitle() {
 }
 
 void Cerem_R_Sortie::addBoss() {
-  const int number = g_Data.raidBossIdx + 1;
-  auto& boss = add<Sprite>(fmt::format("rb{:03}_01.png", number)).scale(1.5F).at(-240, 386).tag(TAG_BOSS);
-  boss.run(bobbing(2, 10));
+  auto& boss = add<Sprite>(raid::bossPicture(g_Data.raidBossIdx)).scale(1.5F).at(-240, 386).tag(TAG_BOSS);
+  boss.run(raid::bobbing(2, 10));
   boss.run(sequence(easeExpoOut(moveTo(0.5F, kBossPlace)), delay(1), call([this] { fSeq2_toFleet(); })));
-  boss.add<Sprite>(fmt::format("eff_rb{:03}_01.png", number))
+  boss.add<Sprite>(raid::bossGlowPicture(g_Data.raidBossIdx))
       .anchor(Anchor::BottomLeft)
       .scale(2)
       .opacity(128)
@@ -138,14 +127,14 @@ void Cerem_R_Sortie::addCrewPanel() {
 }
 
 void Cerem_R_Sortie::crewSays(int crewIcon, std::string_view words) {
-  panel_->portrait().frame(fmt::format("icon_crew_{:02}.png", crewIcon));
+  panel_->portrait().frame(raid::crewIcon(crewIcon - 1));
   panel_->say(words);
 }
 
 void Cerem_R_Sortie::fSeq2_toFleet() {
   boss_->run(easeExpoOut(moveBy(0.5F, {-480, 0})));
-  auto& ship = add<Sprite>(fmt::format("bs_{:03}.png", g_Data.raidShipLv[g_Data.sortieShipIdx]));
-  ship.scale(1.5F).flipX().at(720, 386).run(bobbing(1, 10));
+  auto& ship = add<Sprite>(raid::shipPicture(g_Data.raidShipLv[g_Data.sortieShipIdx]));
+  ship.scale(1.5F).flipX().at(720, 386).run(raid::bobbing(1, 10));
   ship.run(
       sequence(easeExpoOut(moveTo(0.5F, kBossPlace)), delay(0.5F), call([this] { fSeq3_launchFighters(); })));
   ship_ = ship;
@@ -161,7 +150,7 @@ void Cerem_R_Sortie::fSeq3_launchFighters() {
     auto& fighter = add<Sprite>(fighterPicture()).at(960 - kX[i], kY[i] + 240).tag(TAG_FIGHTER + i);
     fighter.run(sequence(delay(0.5F + 0.2F * step), easeOut(moveBy(0.5F, {-480, -240}), 3)));
     const float bob = ui::scatter(100) / 100 + 0.5F;
-    fighter.run(bobbing(bob, 5));
+    fighter.run(raid::bobbing(bob, 5));
     fighters_.emplace_back(fighter);
   }
   ship_->run(sequence(delay(3), call([this] { fSeq4_Attack(); })));
@@ -234,7 +223,6 @@ void Cerem_R_Sortie::fRatioAnimEnd() {
     odds_->settle(g_Data.sortieChance);
   }
   if (rewardIcon_ && g_Data.sortieIsFirst) {
-    rewardIcon_->stopActions();
-    rewardIcon_->frame(rewardIcon(g_Data.sortieSpecialType + 1)).run(blink(3, 30));
+    battles::settleBonus(*rewardIcon_, rewardIcon(g_Data.sortieSpecialType + 1));
   }
 }

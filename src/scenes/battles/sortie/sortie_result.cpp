@@ -4,6 +4,7 @@
 
 #include "bridge/requests.h"
 #include "model/rules/sortie.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/sortie/cerem_r_sortie.h"
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "scenes/shop/top_up.h"
@@ -14,12 +15,6 @@ namespace {
 using namespace sortie;
 
 constexpr float kMapWidth = 1002;
-
-void playResultMusic(Music music) {
-  if (!g_Data.isPhoneCalled) {
-    ui::playMusicOnce(music);
-  }
-}
 
 }  // namespace
 
@@ -50,8 +45,8 @@ void Cerem_R_Sortie::fSeq6_Result() {
 }
 
 void Cerem_R_Sortie::showSuccess() {
-  const t_raid_country& country = g_Data.raidCountries[g_Data.playerCountryId];
-  add<Sprite>(fmt::format("flag/{}.png", country.isoCode)).anchor(Anchor::Right).at(240, 612);
+  const t_raid_country& country = raid::playerCountry(g_Data);
+  add<Sprite>(raid::flagPicture(country)).anchor(Anchor::Right).at(240, 612);
   add<Label>("+1", 24).anchor(Anchor::Left).at(240, 612);
   add<Label>(country.name, 24).at(240, 585);
 
@@ -67,7 +62,7 @@ void Cerem_R_Sortie::showSuccess() {
   share.add<Sprite>("btn_share.png").scale(0.7F).at(30, 30);
   share.add<Label>(tr(Text::InviteFriend), 20).shrinkToFit(125).anchor(Anchor::Right).at(180, 30);
 
-  playResultMusic(Music::Won);
+  battles::playResultMusic(Music::Won);
   battles::addResultTitle(*this, tr(Text::Success), 60, Colors::Green, {240, 666});
   crewSays(4, tr(Text::TargetDamaged));
 }
@@ -78,7 +73,7 @@ void Cerem_R_Sortie::showFailure() {
   battles::addCubeRetryButton(*this, {240, 380}, rules::sortieRetryPrice(g_Data).amount)
       .onTap(this, &Cerem_R_Sortie::Callback_Retry);
 
-  playResultMusic(Music::Lost);
+  battles::playResultMusic(Music::Lost);
   battles::addResultTitle(*this, tr(Text::Retreat), 60, Colors::Grey, {240, 648});
   crewSays(4, tr(Text::ShieldHeld));
 }

@@ -1,6 +1,8 @@
-#include "scenes/battles/raid/raid_looks.h"
+#include "scenes/battles/looks/raid_looks.h"
 
 #include <fmt/format.h>
+
+#include "ui/kit.h"
 
 namespace raid {
 
@@ -44,6 +46,11 @@ std::string bigFlagPicture(const t_raid_country& country) {
 // Whole-number division, so that a clock set back shows more than the whole supply.
 std::string supplyLeft(std::int64_t seconds) {
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+Action bobbing(float seconds, float depth, float rate) {
+  return forever(
+      sequence(easeInOut(moveBy(seconds, {0, -depth}), rate), easeInOut(moveBy(seconds, {0, depth}), rate)));
 }
 
 }  // namespace raid

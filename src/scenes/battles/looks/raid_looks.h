@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/action.h"
 #include "model/game_data.h"
 
 // The pictures and figures that the raid's screens share.
@@ -19,7 +20,10 @@ namespace raid {
 [[nodiscard]] std::string flagPicture(const t_raid_country& country);
 [[nodiscard]] std::string bigFlagPicture(const t_raid_country& country);
 
-// "14:00": minutes and seconds of what is left of a supply.
+// "14:00": minutes and seconds of what is left of a supply, on the hub's bars and in the fleet's popup.
 [[nodiscard]] std::string supplyLeft(std::int64_t seconds);
+
+// For ever: down by `depth` and up again, each in the given time, easing at both ends.
+[[nodiscard]] engine::Action bobbing(float seconds, float depth, float rate = 2);
 
 }  // namespace raid
