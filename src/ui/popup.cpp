@@ -26,10 +26,10 @@ Popup& Popup::unfold() {
   return scaleY(0.01F).run(scaleTo(kFoldSeconds, 1));
 }
 
-void Popup::foldAway() {
+void Popup::foldAway(std::function<void()> whenFolded) {
   ignoreBackKey();
   addTouchCatcher(*this).z(kToastZ);
-  run(sequence(scaleTo(kFoldSeconds, 1, 0), removeSelf()));
+  run(sequence(scaleTo(kFoldSeconds, 1, 0), call(std::move(whenFolded)), removeSelf()));
 }
 
 Popup& Popup::onBackKey(std::function<void()> handler) {

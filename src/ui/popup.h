@@ -19,8 +19,8 @@ class Popup : public engine::Chained<Popup, engine::Layer> {
 
   // Opens from a line across the middle.
   Popup& unfold();
-  // Closes to that line and goes. Its buttons are dead meanwhile.
-  void foldAway();
+  // Closes to that line and goes, running `whenFolded` as it goes. Its buttons are dead meanwhile.
+  void foldAway(std::function<void()> whenFolded = [] {});
 
   // Unless told otherwise, the back key removes the popup without a sound and a tap does nothing.
   Popup& onBackKey(std::function<void()> handler);

@@ -115,6 +115,6 @@ void popupMiniMoneyShop::Callback_MaxBuy(Button& button) {
 
 void popupMiniMoneyShop::buy(Button& button, int pack) {
   if (shop::buyMoney(*this, button, pack)) {
-    foldAway();
+    foldAway([] { ui::play(Sound::Back); });  // and goes with the sound of its cross
   }
 }
