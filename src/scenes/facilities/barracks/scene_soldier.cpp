@@ -9,6 +9,7 @@
 #include "scenes/facilities/barracks/squad_ceremonies.h"
 #include "scenes/facilities/barracks/squad_panel.h"
 #include "scenes/facilities/upgrades/level_row.h"
+#include "scenes/facilities/upgrades/upgrade_list.h"
 #include "scenes/shop/top_up.h"
 #include "ui/kit.h"
 #include "ui/list_header.h"
@@ -118,7 +119,7 @@ void Scene_Soldier::addSoldierRow(int level) {
 }
 
 void Scene_Soldier::fInitItemTab() {
-  float top = fromTop(362);
+  float top = fromTop(facilities::kListDepth);
   for (const Item& item : kItems) {
     addItemRow(itemLayer_, item, top);
     top -= ui::kRowPitch;

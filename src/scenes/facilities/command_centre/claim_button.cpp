@@ -1,11 +1,12 @@
 #include "scenes/facilities/command_centre/claim_button.h"
 
+#include "scenes/facilities/upgrades/level_row.h"
 #include "ui/kit.h"
 
 namespace facilities {
 
 Button& addClaimButton(Node& row, const RewardOffer& offer) {
-  auto& button = row.add<Button>("btn_normal_2.png").anchor(Anchor::BottomLeft).at(265, 6);
+  auto& button = row.add<Button>("btn_normal_2.png").anchor(Anchor::BottomLeft).at(kRowButtonCorner);
   row.add<Sprite>(offer.icon).anchor(Anchor::BottomRight).at(offer.iconCorner);
   row.add<Label>(offer.amount, 20).shrinkToFit(105).anchor(Anchor::BottomLeft).at(275, 11);
   row.add<Label>(tr(Text::Reward), offer.captionSize)

@@ -4,6 +4,7 @@
 
 #include "scenes/facilities/command_centre/claim_button.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
+#include "scenes/facilities/upgrades/upgrade_ceremony.h"
 #include "ui/kit.h"
 #include "ui/popup.h"
 
@@ -79,12 +80,6 @@ void Scene_CommCenter::Cerem_HR2(ui::Ceremony& ceremony, rules::DailyReward rewa
   ceremony.reveal();
   ui::play(Sound::Shine);
   const ui::RewardLook look = ui::lookOfReward(reward.kind);
-  const float cx = g_Game_Center_X;
-  ceremony.add<Sprite>(look.icon).scale(2).at(cx, g_Game_Center_Y);
-  ceremony.add<Label>(tr(Text::GiftObtained), 24)
-      .shrinkToFit(g_Game_Width - 24)
-      .color(Colors::Yellow)
-      .at(cx, 628);
-  ceremony.add<Label>(tr(look.name), 18).color(Colors::Yellow).at(cx, 306);
-  ceremony.add<Label>(std::to_string(reward.amount), 48).color(Colors::Yellow).at(cx, 260);
+  ceremony.add<Sprite>(look.icon).scale(2).at(g_Game_Center_X, g_Game_Center_Y);
+  facilities::addResultLines(ceremony, Text::GiftObtained, look.name).text(std::to_string(reward.amount));
 }

@@ -4,18 +4,19 @@
 #include "scenes/facilities/command_centre/claim_button.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "scenes/facilities/rewards/fly_ins.h"
+#include "scenes/facilities/upgrades/level_row.h"
 #include "ui/kit.h"
 #include "ui/list_header.h"
 #include "ui/popup.h"
 
 namespace {
 
-constexpr Vec2 kClaimCorner{265, 6};
 constexpr int kCoinsForAMission = 5;
 constexpr int kCubesForAMission = 3;
 
 Label& addRowText(Node& row, std::string_view text, Vec2 anchor, Vec2 place) {
-  auto& label = row.add<Label>(text, 18).align(Align::Left).shrinkToFit(kClaimCorner.x - 3 - place.x);
+  auto& label =
+      row.add<Label>(text, 18).align(Align::Left).shrinkToFit(facilities::kRowButtonCorner.x - 3 - place.x);
   return label.anchor(anchor).at(place);
 }
 
@@ -54,7 +55,7 @@ void Scene_CommCenter::addMissionRow(const t_achievement& mission, int slot) {
   Sprite& row = missionLayer.addRow(slotTop(slot));
   addMissionTexts(row, mission);
   if (mission.achistat == ACHI_CLAIMED) {
-    addClaimedPlate(row, mission, kClaimCorner);
+    addClaimedPlate(row, mission, facilities::kRowButtonCorner);
     return;
   }
   const char* icon = mission.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";

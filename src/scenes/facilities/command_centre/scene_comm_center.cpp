@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/rules/wallet.h"
+#include "scenes/facilities/upgrades/level_row.h"
 #include "ui/kit.h"
 
 std::unique_ptr<engine::Scene> Scene_CommCenter::createScene() {
@@ -83,5 +84,5 @@ void Scene_CommCenter::showTimeLeft() {
 }
 
 float Scene_CommCenter::slotTop(int slot) {
-  return fromTop(202) - ui::kRowPitch * static_cast<float>(slot);
+  return fromTop(facilities::kShortListDepth) - ui::kRowPitch * static_cast<float>(slot);
 }

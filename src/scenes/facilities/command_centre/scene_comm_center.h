@@ -30,7 +30,7 @@ class Scene_CommCenter : public ui::FacilityScene {
   void Callback_MissionClear(ui::Button& button, int mission);
   void Callback_ReplayStory(ui::Button& button, int mission);
 
-  // The day's hyper boss (daily_mission.cpp).
+  // The day's hyper boss (hyper_boss_row.cpp).
   void addDailyMissionRow();
   void Callback_DailyMissionClear();
   void Ceremony_HyperReward(rules::DailyReward reward);

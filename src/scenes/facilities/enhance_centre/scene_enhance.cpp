@@ -119,7 +119,7 @@ Scene_Enhance::Scene_Enhance()
 }
 
 void Scene_Enhance::fInitEnhanceTab() {
-  float top = fromTop(202);
+  float top = fromTop(facilities::kShortListDepth);
   for (const Offer& offer : kOffers) {
     facilities::addLevelRow(enhanceLayer, top, offer.icon).add<EnhanceRow>(*this, offer);
     top -= ui::kRowPitch;

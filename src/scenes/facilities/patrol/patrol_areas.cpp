@@ -23,6 +23,8 @@ void fFlipSprite(Node& node) {
   node.scaleX(-static_cast<float>(static_cast<int>(node.scaleX())));
 }
 
+}  // namespace
+
 std::string writeTimeLeft(std::int64_t seconds) {
   const std::int64_t left = std::max<std::int64_t>(seconds, 0);
   if (left < 3600) {
@@ -30,8 +32,6 @@ std::string writeTimeLeft(std::int64_t seconds) {
   }
   return fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
-
-}  // namespace
 
 std::string scoutPicture(int area, int pose) {
   const t_specialist& scout = g_Data.spelTbl[g_Data.patTbl[area].scout];

@@ -53,9 +53,9 @@ void Scene_Patrol::Cerem_patEnd2() {
   if (ceremony == nullptr) {
     return;
   }
-  ceremony->allowClosing();
+  // The line that asks for a tap stands lower here, under the third slot.
+  ceremony->reveal().y(100);
   ui::play(Sound::Shine);
-  ui::addFlash(*ceremony);
   ceremony->add<Label>(tr(Text::SearchSucceeded), 24)
       .shrinkToFit(g_Game_Width - 20)
       .color(Colors::Yellow)
@@ -73,7 +73,6 @@ void Scene_Patrol::Cerem_patEnd2() {
     const ItemLook item = lookOf(haul_.item);
     Cerem2_dispSlots(*ceremony, slot, item.picture, tr(item.name), haul_.items);
   }
-  ui::addTapToContinue(*ceremony, {g_Game_Center_X, 100});
 }
 
 // Each line of the result slides in from the right, one after the other.
@@ -118,13 +117,11 @@ void Scene_Patrol::TUTO_ItemF2() {
     return;
   }
   const ItemLook item = lookOf(haul_.item);
-  lesson->allowClosing();
-  ui::addFlash(*lesson);
+  lesson->reveal();
   lesson->add<Label>(tr(Text::ItemFound), 24).color(Colors::Yellow).at(g_Game_Center_X, 628);
   lesson->add<Label>(tr(item.name), 20).shrinkToFit(g_Game_Width - 20).at(g_Game_Center_X, 356);
   lesson->add<Label>(tr(item.description), 20)
       .shrinkToFit(g_Game_Width - 20)
       .color(Colors::Green)
       .at(g_Game_Center_X, 256);
-  ui::addTapToContinue(*lesson, {g_Game_Center_X, 122});
 }

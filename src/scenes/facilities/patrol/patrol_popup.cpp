@@ -13,11 +13,7 @@ constexpr int TAG_PATROLLING_POPUP = 5300;
 constexpr int TAG_FINISH_NOW = 5000;
 
 std::string writeEstimate(std::int64_t seconds) {
-  const std::int64_t left = std::max<std::int64_t>(seconds, 0);
-  if (left > 3599) {
-    return fmt::format("{}\n{}:{:02}:{:02}", tr(Text::EstimatedTime), left / 3600, left / 60 % 60, left % 60);
-  }
-  return fmt::format("{}\n{:02}:{:02}", tr(Text::EstimatedTime), left / 60 % 60, left % 60);
+  return fmt::format("{}\n{}", tr(Text::EstimatedTime), writeTimeLeft(seconds));
 }
 
 // The grade shows in the line's colour and, above the premium and rare ones, in a word.

@@ -71,5 +71,8 @@ class Scene_Patrol : public ui::TickingScene {
   bool leaving_ = false;
 };
 
+// The time left of a patrol: minutes and seconds, and the hours in front from one hour on.
+[[nodiscard]] std::string writeTimeLeft(std::int64_t seconds);
+
 // The scout of an area in a pose: 1 on patrol, 2 back with the loot, 3 the glow that flickers behind 1.
 [[nodiscard]] std::string scoutPicture(int area, int pose);

@@ -10,6 +10,9 @@
 // The pieces of a list row that shows one level of the vehicle, a robot part or the squad.
 namespace facilities {
 
+// How far below the window's top the lists under the short panel of the command and enhance centres begin.
+inline constexpr float kShortListDepth = 202;
+
 // Where a row's button, or the plate that stands in for it, has its lower left corner.
 inline constexpr engine::Vec2 kRowButtonCorner{265, 6};
 

@@ -4,6 +4,13 @@
 
 namespace facilities {
 
+Label& addResultLines(Node& ceremony, Text headline, Text quantity) {
+  const float cx = g_Game_Center_X;
+  ceremony.add<Label>(tr(headline), 24).shrinkToFit(g_Game_Width - 24).color(Colors::Yellow).at(cx, 628).z(3);
+  ceremony.add<Label>(tr(quantity), 18).color(Colors::Yellow).at(cx, 306);
+  return ceremony.add<Label>("", 48).color(Colors::Yellow).at(cx, 260);
+}
+
 UpgradeCeremony::UpgradeCeremony() {
   addFigure("upgrade_stage.png", {g_Game_Center_X, kStageY - 28}).scaleX(across(kStageScale));
 }
@@ -15,9 +22,7 @@ Sprite& UpgradeCeremony::addFigure(const std::string& picture, Vec2 feet) {
 void UpgradeCeremony::showResult(Text headline, Text quantity, double before, double after) {
   ui::play(Sound::Shine);
   reveal();
-  add<Label>(tr(headline), 24).color(Colors::Yellow).at(g_Game_Center_X, 628).z(3);
-  add<Label>(tr(quantity), 18).color(Colors::Yellow).at(g_Game_Center_X, 306);
-  ui::countUp(add<Label>("", 48).color(Colors::Yellow).at(g_Game_Center_X, 260), before, after);
+  ui::countUp(addResultLines(*this, headline, quantity), before, after);
 }
 
 }  // namespace facilities

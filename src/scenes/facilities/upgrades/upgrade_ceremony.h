@@ -5,6 +5,10 @@
 
 namespace facilities {
 
+// The lines that end a reward or a build: the headline, the name of what was gained and, under it, the
+// label of the amount, which the caller fills.
+engine::Label& addResultLines(engine::Node& ceremony, Text headline, Text quantity);
+
 // The ceremony of a new vehicle, robot part, soldier or soldier level. Each has its own first stage, and all
 // end alike: with a number that counts up to its new value. The purchase is saved before any of them begins.
 class UpgradeCeremony : public ui::Ceremony {

@@ -46,7 +46,8 @@ void Scene_Car::addTabs() {
 Button& Scene_Car::addSellAllButton() {
   auto& button =
       add<Button>("btn(153x34).png").anchor(Anchor::BottomLeft).at(g_Game_Width - 230, fromTop(135));
-  button.addCaption(tr(Text::SellAllWide), 18, {76, 17}).color(Colors::Red);
+  // The vehicle at the button's left leaves the caption this much room about its centre.
+  button.addCaption(tr(Text::SellAllWide), 18, {76, 17}).shrinkToFit(84).color(Colors::Red);
   return button.onTap(this, &Scene_Car::Callback_SellAll);
 }
 
