@@ -14,8 +14,14 @@ namespace {
 constexpr int kAlarmFlashes = 6;
 constexpr int kEscapeSeconds = 10;
 
+// Turns the picture round and nothing else, so that a breath, which sets the scale, keeps the new side.
+void fSetFlipXFlip(Node& node) {
+  auto& sprite = static_cast<Sprite&>(node);
+  sprite.flipX(!sprite.isFlippedX());
+}
+
 Action flipping() {
-  return call(actors::fFlipSprite);
+  return call(fSetFlipXFlip);
 }
 
 Action appear() {
@@ -55,7 +61,7 @@ void Scene_CutEnd::fSeq00_Arrival() {
   flashes.push_back(removeSelf());
   alarm.run(sequence(std::move(flashes)));
 
-  add<Label>("1000 F\nMAIN CORE", 26).at(240, 200).run(sequence(wait(3), fadeOut(1)));
+  worldLayer.parent()->add<Label>("1000 F\nMAIN CORE", 26).at(240, 200).run(sequence(wait(3), fadeOut(1)));
   worldLayer.scale(2).at(240, 0).run(sequence(moveBy(5, {-480, 0}), call([this] { fSeq01_ShowUp(); })));
 }
 
@@ -142,7 +148,7 @@ void Scene_CutEnd::fSeq05_AliceChange() {
   cast(TAG_ENDING_JACK).visible(true);
   auto& alice = cast(TAG_ENDING_ALICE);
   alice.find(TAG_ENDING_TEARS)->visible(false);
-  actors::fFlipSprite(alice);
+  fSetFlipXFlip(alice);
   ui::play(Sound::LaserStart);
   alice.run(forever(animate(frameNames("ending_change_0{}.png", 1, 4), 0.2F)), ACT_ENDING_CHANGE);
   fWhiteOut();
@@ -201,7 +207,7 @@ void Scene_CutEnd::fSeq07_JackWake() {
 
   auto& alice = cast(TAG_ENDING_ALICE);
   alice.stopActions();
-  alice.opacity(255).scaleX(1).at(260, 340);
+  alice.opacity(255).flipX(false).at(260, 340);
   alice.frame("ending_alice_die.png");
   cast(TAG_ENDING_VILLAIN).opacity(255).at(240, 350);
   cast(TAG_ENDING_VILLAIN).frame("ending_chairman_die.png");
@@ -242,9 +248,15 @@ void Scene_CutEnd::fSeq09_Escape() {
                             call([this](Node& strip) { fBombTimer(strip); }))));
 
   auto& jack = cast(TAG_ENDING_JACK);
-  const Action shootHook = call([this](Node& him) {
-    auto& hook = worldLayer.add<Sprite>("ending_away_hook.png").anchor(him.anchor()).at(him.position());
-    hook.tag(TAG_ENDING_HOOK).run(moveBy(0.2F, {0, 200}));
+  // The hook sits on the gun's muzzle until it is fired.
+  const Action loadHook = call([this](Node& him) {
+    worldLayer.add<Sprite>("ending_away_hook.png")
+        .anchor(him.anchor())
+        .at(him.position())
+        .tag(TAG_ENDING_HOOK);
+  });
+  const Action shootHook = call([this] {
+    worldLayer.find(TAG_ENDING_HOOK)->run(moveBy(0.2F, {0, 200}));
     ui::play(Sound::PistolFire);
   });
   const Action lineCatches = call([](Node& him) {
@@ -254,7 +266,7 @@ void Scene_CutEnd::fSeq09_Escape() {
         .run(sequence(blink(0.5F, 5), removeSelf()));
   });
   jack.run(sequence(wait(0.5F), call([this](Node& him) { fExclamationMark(him); }), wait(2),
-                    frame("ending_away_ready.png"), wait(0.5F), shootHook, scaleTo(0.1F, 1, 0.95F),
+                    frame("ending_away_ready.png"), loadHook, wait(0.5F), shootHook, scaleTo(0.1F, 1, 0.95F),
                     scaleTo(0.1F, 1, 1), wait(0.5F), lineCatches, wait(0.5F), frame("ending_away_up.png"),
                     scaleTo(0.1F, 1, 0.95F), scaleTo(0, 1, 1), moveBy(0.1F, {0, 5}), moveBy(0.25F, {-5, 0}),
                     moveBy(0.5F, {10, 0}), moveBy(0.5F, {-10, 0}), moveBy(0.25F, {5, 0}),

@@ -44,7 +44,7 @@ void Scene_Cut01::fSeq01_Arrival() {
   ui::play(Sound::SurvivorScream);
   addFleeingSurvivors();
   for (int rank = 0; rank < kOpeningZombies; ++rank) {
-    addZombie(rank, {420 + 20 * static_cast<float>(rank), 220 - 4 * static_cast<float>(ui::roll(5))}, true);
+    addZombie(rank, 420 + 20 * static_cast<float>(rank), 220, true);
     worldLayer.find(TAG_OPENING_ZOMBIE + rank)->run(moveBy(10, {-ui::scatter(50) - 120, 0}));
   }
   addSquad();
@@ -148,7 +148,7 @@ void Scene_Cut01::fSeq06_floorclear() {
       sequence(wait(2), call([this] { fSoldierShoot(); }), wait(2), call([this] { fSeq07_sampleget(); })));
 
   for (int rank = 0; rank < kOpeningZombies; ++rank) {
-    addZombie(rank, {50 * static_cast<float>(rank) - 10, 40 - 4 * static_cast<float>(ui::roll(5))}, false);
+    addZombie(rank, 50 * static_cast<float>(rank) - 10, 40, false);
     worldLayer.find(TAG_OPENING_ZOMBIE + rank)->run(moveBy(12, {240 + ui::scatter(80), 0}));
   }
   hitZombiesFrom(2);
@@ -172,7 +172,7 @@ void Scene_Cut01::fSeq07_sampleget() {
 void Scene_Cut01::fSeq08_closing() {
   soldier().run(sequence(wait(1), call([this] { fSoldierShoot(); })));
   for (int rank = 0; rank < kOpeningZombies; ++rank) {
-    addZombie(rank, {-20 - 50 * static_cast<float>(rank), 40 - 4 * static_cast<float>(ui::roll(5))}, false);
+    addZombie(rank, -20 - 50 * static_cast<float>(rank), 40, false);
     worldLayer.find(TAG_OPENING_ZOMBIE + rank)->run(moveBy(12, {240 + ui::scatter(80), 0}));
   }
   hitZombiesFrom(1);

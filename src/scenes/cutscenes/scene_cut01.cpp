@@ -33,8 +33,9 @@ std::unique_ptr<engine::Scene> Scene_Cut01::createScene() {
 }
 
 Scene_Cut01::Scene_Cut01() : FilmScene(SCENE_CUT01), worldLayer(ui::addWideLayer(*this)) {
-  ui::preloadPictures({"UI_etc.plist", "UI_3.plist", "cars.plist", "cutscene.plist", "robots.plist",
-                       "soldiers.plist", "zombies.plist", "effects.plist", "item(32x32).png"});
+  ui::preloadPictures({"UI_etc.plist", "UI_3.plist", "building.plist", "cars.plist", "hostages.plist",
+                       "cutscene.plist", "robots.plist", "soldiers.plist", "zombies.plist", "effects.plist",
+                       "bg_001(480x128).png", "item(32x32).png"});
   ui::preload({Sound::SurvivorScream, Sound::Click, Sound::Drilling, Sound::GunLoop, Sound::Boom,
                Sound::Zombie, Sound::CarKnock, Sound::HeavyLanding, Sound::RobotStart, Sound::BossStudy});
   fSeq01_Arrival();
@@ -116,8 +117,13 @@ void Scene_Cut01::addFleeingSurvivors() {
   }
 }
 
-void Scene_Cut01::addZombie(int rank, Vec2 feet, bool facesLeft) {
-  auto& zombie = worldLayer.add<actors::Zombie>(0.3F).at(feet).tag(TAG_OPENING_ZOMBIE + rank);
+// One draw picks its lane: further back is higher up and drawn behind.
+void Scene_Cut01::addZombie(int rank, float x, float ground, bool facesLeft) {
+  const int lane = ui::roll(5);
+  auto& zombie = worldLayer.add<actors::Zombie>(0.3F)
+                     .at(x, ground - 4 * static_cast<float>(lane))
+                     .z(lane)
+                     .tag(TAG_OPENING_ZOMBIE + rank);
   if (facesLeft) {
     zombie.flipX();
     for (const auto& shadow : zombie.children()) {

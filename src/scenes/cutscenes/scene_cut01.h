@@ -50,7 +50,7 @@ class Scene_Cut01 : public cutscenes::FilmScene {
   void fSoldierMove();
 
   // The zombies of one fight, tags 510 to 512.
-  void addZombie(int rank, engine::Vec2 feet, bool facesLeft);
+  void addZombie(int rank, float x, float ground, bool facesLeft);
   void hitZombiesFrom(float seconds);
   void killZombies();
   void fScreenTremble();

@@ -1,5 +1,7 @@
 #include "scenes/cutscenes/scene_cutend.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "bridge/requests.h"
@@ -15,6 +17,17 @@ Action breathing() {
   return forever(sequence(scaleTo(0.3F, 1, 0.95F), scaleTo(0.3F, 1, 1)));
 }
 
+// The set is laid out for 480 by 800 and the camera zooms on its middle, the floor band. A taller window
+// gets it centred, so that the zoom keeps the band, the countdown and the blast in view.
+float setLift() {
+  return std::max(0.0F, (g_Game_Height - 800) / 2);
+}
+
+Layer& addSet(Node& scene) {
+  auto& stage = scene.add<Node>().y(setLift());
+  return stage.add<Layer>().size({g_Game_Width, 800});
+}
+
 // A still or endless animation made of one frame set.
 Sprite& addLoop(Node& world, const FrameNames& frames, float secondsPerFrame) {
   auto& loop = world.add<Sprite>().anchor(Anchor::Left).at(0, 400);
@@ -28,7 +41,7 @@ std::unique_ptr<engine::Scene> Scene_CutEnd::createScene() {
   return std::make_unique<Scene_CutEnd>();
 }
 
-Scene_CutEnd::Scene_CutEnd() : FilmScene(std::nullopt), worldLayer(add<Layer>()) {
+Scene_CutEnd::Scene_CutEnd() : FilmScene(std::nullopt), worldLayer(addSet(*this)) {
   x(ui::layerCentreX());
   ui::preloadPictures({"UI_etc.plist", "cutscene.plist", "missions.plist", "effects.plist", "credits.plist"});
   if (g_Data.afterCutsceneTarget == SCENE_MAIN) {
