@@ -1,17 +1,19 @@
-// The rules that the tower runs: super zombies and their fights, the detectors, the laser, firewall bombs
-// and supply boxes.
+// The rules that the tower runs: super zombies and their fights, the detectors, the laser, firewall bombs,
+// supply boxes and what the operator says on the way down.
 
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "model/rules/bombs.h"
+#include "model/rules/briefings.h"
 #include "model/rules/detectors.h"
 #include "model/rules/fight.h"
 #include "model/rules/floor_events.h"
 #include "model/rules/laser.h"
 #include "model/rules/super_zombies.h"
 #include "support/game_fixture.h"
+#include "text/text.h"
 
 namespace {
 
@@ -182,6 +184,30 @@ TEST_F(Tower, SupplyBoxesPayByDepthOnTheLastFloorTooAndOnce) {
   GameData next;
   launch(next);
   EXPECT_FALSE(next.floorAt(1000)->floorsupply);
+}
+
+// Floor 51 is the first area's entrance and floor 951 the last one's; below, the tower has no more names.
+TEST_F(Tower, EachAreaIsAnnouncedOnceOnTheFloorAfterItsEntrance) {
+  const struct {
+    int reached;
+    std::optional<int> shown;
+    Text name;
+  } cases[] = {{51, 50, Text::AreaOstrelLobby},
+               {52, std::nullopt, {}},
+               {951, 950, Text::AreaOstrelLobby + 18},
+               {1001, std::nullopt, {}},
+               {1051, std::nullopt, {}}};
+  for (const auto& c : cases) {
+    data.curFlr = c.reached;
+    const auto area = rules::takeAreaEntered(data);
+    ASSERT_EQ(area.has_value(), c.shown.has_value()) << c.reached;
+    if (area) {
+      EXPECT_EQ(area->floor, *c.shown);
+      EXPECT_EQ(area->name, c.name);
+      EXPECT_EQ(rules::takeAreaEntered(data), std::nullopt) << "told twice on " << c.reached;
+    }
+  }
+  EXPECT_TRUE(reloaded().tutorial[Tutorial::LastAreaMessage]);
 }
 
 }  // namespace
