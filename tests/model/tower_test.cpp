@@ -1,0 +1,213 @@
+// The rules that the tower runs: super zombies and their fights, the detectors, the laser, firewall bombs,
+// supply boxes and what the operator says on the way down.
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "model/rules/bombs.h"
+#include "model/rules/briefings.h"
+#include "model/rules/detectors.h"
+#include "model/rules/fight.h"
+#include "model/rules/floor_events.h"
+#include "model/rules/laser.h"
+#include "model/rules/super_zombies.h"
+#include "support/game_fixture.h"
+#include "text/text.h"
+
+namespace {
+
+class Tower : public GameFixture {
+ protected:
+  // Runs the seconds up to the next wave and that wave.
+  rules::BossWave nextWave() {
+    for (int second = 1; second < 75; ++second) {
+      EXPECT_TRUE(rules::tickSuperZombies(data).arrived.empty());
+    }
+    return rules::tickSuperZombies(data);
+  }
+
+  void placeSuperZombie(int floor) {
+    data.floorAt(floor)->hasBoss = true;
+    data.floorAt(floor)->bossTime = data.gamTotSec;
+    ++data.bossZmbCnt;
+  }
+};
+
+TEST_F(Tower, AWaveGrowsWithTheDepthUpToFive) {
+  const struct {
+    int floor;
+    int superZombies;
+  } cases[] = {{5, 0}, {6, 1}, {25, 4}, {26, 5}, {5000, 5}};
+  for (const auto& c : cases) {
+    data.curFlr = c.floor;
+    data.bossZmbCnt = 0;
+    data.flrTbl = {};
+    world.draws = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(static_cast<int>(nextWave().arrived.size()), c.superZombies) << c.floor;
+    EXPECT_EQ(data.bossZmbCnt, c.superZombies) << c.floor;
+  }
+}
+
+// Until the drill reaches floor 20 they all keep to floor 1, which has room for one.
+TEST_F(Tower, ShallowWavesPlaceOneAndCountItOnce) {
+  data.curFlr = 15;
+  EXPECT_EQ(nextWave().arrived, std::vector{1});
+  EXPECT_EQ(data.bossZmbCnt, 1);
+  data.gamTotSec = 76;
+  EXPECT_EQ(nextWave().left, std::vector{1});
+  EXPECT_EQ(data.bossZmbCnt, 0);
+  EXPECT_EQ(nextWave().arrived, std::vector{1});
+  ASSERT_TRUE(rules::startFight(data, 1));
+  EXPECT_EQ(data.bossZmbCnt, 0);
+  EXPECT_EQ(nextWave().arrived, std::vector{1});
+  EXPECT_EQ(data.bossZmbCnt, 1);
+}
+
+TEST_F(Tower, AFightDrawsPowerGiantBonusWinAndMoneyInThatOrder) {
+  data.curFlr = 300;
+  placeSuperZombie(250);  // kind 2: power 200, money 2,000 to 6,000
+  // 40 P = 8000 hundredths: 4000 is the usual power; a giant (0 < 25 %) with bonus 8, a won roll, money.
+  world.draws = {4000, 0, 8, 0, 1234};
+  const std::int64_t money = data.bnkBal;
+  ASSERT_TRUE(rules::startFight(data, 250));
+  EXPECT_FLOAT_EQ(data.bfBossPower, 400);
+  EXPECT_TRUE(data.bfIsGiant);
+  EXPECT_EQ(data.bfGiantBonus, 8);
+  EXPECT_EQ(data.bfMoney, (2000 + 1234) * 120);
+  EXPECT_EQ(data.bfSdna, 3);
+  EXPECT_EQ(reloaded().bnkBal, money + data.bfMoney);
+  EXPECT_EQ(reloaded().bossTbl[2].bosskillCnt, 1);
+  EXPECT_TRUE(world.draws.empty());
+  EXPECT_FALSE(rules::startFight(data, 250));
+}
+
+TEST_F(Tower, ALostFightPaysAndCountsNothing) {
+  data.curFlr = 300;
+  placeSuperZombie(40);
+  world.draws = {0, 999, 999};
+  const std::int64_t money = data.bnkBal;
+  ASSERT_TRUE(rules::startFight(data, 40));
+  EXPECT_FALSE(data.bfIsGiant);
+  EXPECT_EQ(data.bfGiantBonus, -1);
+  EXPECT_EQ(data.bfMoney, 0);
+  EXPECT_EQ(data.bfSdna, 0);
+  EXPECT_EQ(reloaded().bnkBal, money);
+  EXPECT_EQ(reloaded().totalszombiekill, 0);
+}
+
+// The deepest floor a super zombie can reach is 999, however deep the drill is.
+TEST_F(Tower, DetectorsFindTheShallowestCubeDoorAndTheDeepestSuperZombie) {
+  data.cashCuDetLvl = 1;
+  data.cashBoDetLvl = 1;
+  for (const int depth : {1000, 1001, 250'000}) {
+    data.flrTbl = {};
+    data.curFlr = depth;
+    data.floorAt(700)->door = Door::Cube;
+    data.floorAt(999)->door = Door::Cube;
+    data.floorAt(3)->hasBoss = true;
+    data.floorAt(999)->hasBoss = true;
+    rules::runDetectors(data);
+    EXPECT_TRUE(data.cubeDetFound);
+    EXPECT_EQ(data.cubeDetFlr, 700);
+    EXPECT_TRUE(data.bossDetFound);
+    EXPECT_EQ(data.bossDetFlr, 999) << depth;
+  }
+  data.flrTbl = {};
+  rules::runDetectors(data);
+  EXPECT_FALSE(data.cubeDetFound);
+  EXPECT_FALSE(data.bossDetFound);
+}
+
+TEST_F(Tower, TheLaserIsReadyAfter181SecondsAndFiresFor15) {
+  data.cashLaserLvl = 1;
+  data.cashLaserStat = LaserState::Charging;
+  data.cashLaserTime = 0;
+  data.gamTotSec = 180;
+  rules::advanceLaser(data);
+  EXPECT_EQ(data.cashLaserStat, LaserState::Charging);
+  EXPECT_FLOAT_EQ(rules::laserGauge(data), 1);
+  data.gamTotSec = 181;
+  rules::advanceLaser(data);
+  EXPECT_EQ(data.cashLaserStat, LaserState::Ready);
+  ASSERT_TRUE(rules::fireLaser(data));
+  EXPECT_FALSE(rules::fireLaser(data));
+  data.gamTotSec += 15;
+  rules::advanceLaser(data);
+  EXPECT_EQ(data.cashLaserStat, LaserState::Firing);
+  EXPECT_FLOAT_EQ(rules::laserGauge(data), 0);
+  data.gamTotSec += 1;
+  rules::advanceLaser(data);
+  EXPECT_EQ(reloaded().cashLaserStat, LaserState::Charging);
+  EXPECT_EQ(reloaded().cashLaserTime, data.gamTotSec);
+}
+
+// After a crash the game clock may lie behind the laser's last change.
+TEST_F(Tower, TheLaserGaugeStaysBetweenEmptyAndFull) {
+  data.cashLaserLvl = 1;
+  data.gamTotSec = 100;
+  data.cashLaserTime = 150;
+  for (const LaserState state : {LaserState::Charging, LaserState::Firing}) {
+    data.cashLaserStat = state;
+    rules::advanceLaser(data);
+    EXPECT_EQ(data.cashLaserStat, state);
+    const float gauge = rules::laserGauge(data);
+    EXPECT_GE(gauge, 0);
+    EXPECT_LE(gauge, 1);
+  }
+}
+
+TEST_F(Tower, ABombAddsItsPointsInSixtyFourBits) {
+  data.itemFWBombCnt = 1;
+  data.gamDrlPts = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 5;
+  rules::explodeBomb(data);
+  EXPECT_EQ(reloaded().gamDrlPts, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1'000'005);
+  EXPECT_EQ(reloaded().itemFWBombCnt, 0);
+  rules::explodeBomb(data);
+  EXPECT_EQ(data.gamDrlPts, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1'000'005);
+}
+
+// A new game has no box on the last floor, but one loaded from an older save may.
+TEST_F(Tower, SupplyBoxesPayByDepthOnTheLastFloorTooAndOnce) {
+  world.stored = {{"saved", 999}, {"curFlr", 1200}};
+  GameData loaded;
+  launch(loaded);
+  const struct {
+    int floor;
+    std::int64_t money;
+  } cases[] = {{5, 2000}, {10, 4000}, {1000, 400'000}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(rules::openSupplyBox(loaded, c.floor), c.money) << c.floor;
+    EXPECT_EQ(rules::openSupplyBox(loaded, c.floor), std::nullopt) << c.floor;
+  }
+  EXPECT_EQ(rules::openSupplyBox(loaded, 1005), std::nullopt);
+  GameData next;
+  launch(next);
+  EXPECT_FALSE(next.floorAt(1000)->floorsupply);
+}
+
+// Floor 51 is the first area's entrance and floor 951 the last one's; below, the tower has no more names.
+TEST_F(Tower, EachAreaIsAnnouncedOnceOnTheFloorAfterItsEntrance) {
+  const struct {
+    int reached;
+    std::optional<int> shown;
+    Text name;
+  } cases[] = {{51, 50, Text::AreaOstrelLobby},
+               {52, std::nullopt, {}},
+               {951, 950, Text::AreaOstrelLobby + 18},
+               {1001, std::nullopt, {}},
+               {1051, std::nullopt, {}}};
+  for (const auto& c : cases) {
+    data.curFlr = c.reached;
+    const auto area = rules::takeAreaEntered(data);
+    ASSERT_EQ(area.has_value(), c.shown.has_value()) << c.reached;
+    if (area) {
+      EXPECT_EQ(area->floor, *c.shown);
+      EXPECT_EQ(area->name, c.name);
+      EXPECT_EQ(rules::takeAreaEntered(data), std::nullopt) << "told twice on " << c.reached;
+    }
+  }
+  EXPECT_TRUE(reloaded().tutorial[Tutorial::LastAreaMessage]);
+}
+
+}  // namespace
