@@ -13,8 +13,9 @@ namespace bench {
 namespace {
 
 constexpr int kMeasuredFrames = 300;
-// Enough for textures to be made, labels to settle and buffers to reach their size.
-constexpr int kWarmUpFrames = 5;
+// Enough for textures to be made, labels to settle and buffers to reach their size. The tower hands its
+// preloaded pages to the renderer one a frame, for about fifteen frames after it is built.
+constexpr int kWarmUpFrames = 30;
 
 benchmark::Counter perFrame(std::int64_t total) {
   return {static_cast<double>(total), benchmark::Counter::kAvgIterations};
