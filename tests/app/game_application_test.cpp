@@ -111,6 +111,14 @@ TEST_F(GameApplicationTest, AGiftInTheLastFrameIsNotLost) {
   EXPECT_EQ(committed(save, "smp15Cnt"), 50);
 }
 
+TEST_F(GameApplicationTest, AHostsWordFromAnotherThreadCountsFromTheBootScenesLoad) {
+  std::thread(cppSetLanguage, 6).join();
+  ASSERT_TRUE(game.application->launch());
+  ASSERT_TRUE(g_Data.isLoaded);
+  EXPECT_EQ(g_Data.confLang, 6);
+  EXPECT_EQ(std::get<std::int32_t>(save.committed().at("confLang")), 6) << "what a first run stores";
+}
+
 TEST_F(GameApplicationTest, TheBackgroundStopsFramesAndSoundAndSavesNothing) {
   g_Data.loadGameLocal();
   g_Data.gamTotSec = 77;

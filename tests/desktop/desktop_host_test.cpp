@@ -51,6 +51,32 @@ TEST_F(DesktopHostTest, NothingWaitsForEver) {
   EXPECT_NE(g_Data.roomStatus, 0);
 }
 
+TEST_F(DesktopHostTest, SignsInToNothingShowsNoAdvertisementAndReportsNothing) {
+  start({});
+  g_Data.isGPGSLogin = true;
+  g_Data.isWaitRoom = true;
+  gameServicesSignInJNI();
+  EXPECT_FALSE(g_Data.isGPGSLogin || g_Data.isWaitRoom);
+
+  EXPECT_FALSE(g_Data.isBannerAdReady || g_Data.isMediumAdReady || g_Data.isIntersAdReady ||
+               g_Data.isMediationExisted);
+  using bridge::Method;
+  const bridge::Value text = std::string("SHOP");
+  const std::pair<Method, std::vector<bridge::Value>> requests[] = {
+      {Method::SendEvent, {text, text, text}},
+      {Method::RequestAd, {}},
+      {Method::ShowBannerAd, {}},
+      {Method::ShowMediumAd, {}},
+      {Method::ShowMediatedIntersConfig, {}},
+      {Method::IsMediatedVideoAdReady, {}},
+      {Method::PlayVungleAd, {}},
+      {Method::ShowMediatedVideoAdConfig, {}},
+  };
+  for (const auto& [method, arguments] : requests) {
+    EXPECT_FALSE(host->call(method, arguments)) << bridge::describe(method).name;
+  }
+}
+
 TEST_F(DesktopHostTest, OnlyTheSandboxStoreSells) {
   for (const bool sandbox : {false, true}) {
     start({.sandboxStore = sandbox});

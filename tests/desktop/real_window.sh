@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb, driven by xdotool: a player takes the daily bonus and
-# drills a floor, the game is killed without warning, and the next start finds both.
+# drills a floor, the game is killed without warning, and the next start finds both; a last start ends by
+# SIGTERM and keeps its game clock.
 #   real_window.sh OSTREL OSTREL_REPLAY [SHOTS_FOLDER]
 set -euo pipefail
 program=$1 replay=$2 shots=${3:-}
@@ -78,4 +79,14 @@ expect_keys <<'KEYS'
 expect key ticketSilvCnt 1
 expect key curFlr 2..1000
 KEYS
-echo "real window: progress survived kill -9"
+# A signal closes the game as the window's button does: the game clock, which the tick would otherwise
+# save only once a minute, is saved on the way out.
+start_game
+tap 240 320 6            # START
+kill -TERM "$game"
+wait "$game" || fail "the game failed on SIGTERM: $(tail -n 3 "$work/game.log")"
+game=
+"$replay" --save-dir "$work/save" - <<'KEYS' || fail "SIGTERM lost the game clock"
+expect key gamTotSec 1..1000
+KEYS
+echo "real window: progress survived kill -9 and SIGTERM"

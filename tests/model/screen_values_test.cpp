@@ -85,6 +85,10 @@ TEST_F(ScreenValues, AGlideRunsDownAndIsPulledBackIntoItsBounds) {
     EXPECT_FLOAT_EQ(step.y, after.y) << before.y;
     EXPECT_FLOAT_EQ(step.velocity, after.velocity) << before.y;
   }
+  // A long frame runs the glide past zero, into the other direction.
+  const ScrollStep step = data.actualScrolling(50, 0, 100, {.velocity = 30}, 0.5F);
+  EXPECT_EQ(step.velocity, -30);
+  EXPECT_EQ(step.y, 35);
 }
 
 }  // namespace
