@@ -68,6 +68,17 @@ TEST_F(Configuration, TheStoreChoosesTheBannersAndALinklessOneIsSkipped) {
   }
 }
 
+TEST_F(Configuration, EveryBannerIsKeptInItsOrder) {
+  std::string answer = R"({"androad":[)";
+  for (int banner = 0; banner < 40; ++banner) {
+    answer += std::string(banner == 0 ? "" : ",") + R"({"adlink":")" + std::to_string(banner) +
+              R"(","adimgurl":"u"})";
+  }
+  ASSERT_TRUE(online::applyConfiguration(data, answer + "]}", "android"));
+  ASSERT_EQ(data.adBanners.size(), 40U);
+  EXPECT_EQ(data.adBanners.back().link, "39");
+}
+
 TEST(BannerCache, OnlyAPlainPictureNameLiesBesideTheSave) {
   const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
       {"http://h/a/b.png", "b.png"},
