@@ -89,15 +89,17 @@ class Exchanges : public testing::Test {
     out.body = page.body;
   }
 
-  void launch(const platform::HttpLimits& limits = {}) {
+  void launch(const platform::HttpLimits& limits = {}, std::string localConfiguration = {}) {
     http.emplace(limits);
+    const bool hasServer = localConfiguration.empty();
     game.emplace(app::Services{.platform = {equipment.package, equipment.images, equipment.renderer,
                                             equipment.typesetter, equipment.audio, *http},
                                .save = save,
                                .host = host,
-                               .settings = {.server = server->url(),
+                               .settings = {.server = hasServer ? server->url() : "",
                                             .credential = kCredential,
                                             .gameId = kGameId,
+                                            .localConfiguration = std::move(localConfiguration),
                                             .cacheFolder = cache.path()},
                                .seed = 1});
     ASSERT_TRUE(game->launch());
@@ -178,6 +180,19 @@ TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
     files.insert(entry.path().filename().string());
   }
   EXPECT_EQ(files, std::set<std::string>{"plain.png"});
+}
+
+// Without a server the packaged configuration stands in for the answer, at once.
+TEST_F(Exchanges, WithoutAServerNothingGoesOnTheNetwork) {
+  launch({}, R"({"notice_on_andro":true,"notice_En":"Local","daily_on":true})");
+  game->runFrame();
+  EXPECT_FALSE(g_Data.netBusy);
+  EXPECT_EQ(g_Data.notice_En, "Local");
+  ASSERT_TRUE(runUntil([this] { return onTitle(); }));
+  online::RequestCoustomerSupport();
+  runUntil([] { return false; }, 300ms);
+  EXPECT_TRUE(questionsTo(config).empty());
+  EXPECT_TRUE(questionsTo(support).empty());
 }
 
 // However the server fails, the boot goes on to the title and the save is as it was.
