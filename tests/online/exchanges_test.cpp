@@ -55,7 +55,7 @@ class Exchanges : public testing::Test {
   Exchanges() {
     routes.Get("/Velbrook/config.php", [this](const Request& in, Response& out) { serve(config, in, out); });
     routes.Get("/Velbrook/cs.php", [this](const Request& in, Response& out) { serve(support, in, out); });
-    routes.Get("/pic/(.*)", [this](const Request& in, Response& out) {
+    routes.Get("/pic/(.*)", [](const Request& in, Response& out) {
       out.body = in.matches[1] == "huge.png" ? pngOf({4097, 1}) : pngOf({2, 2});
     });
     server.emplace(routes);
