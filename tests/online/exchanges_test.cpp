@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -55,8 +56,9 @@ class Exchanges : public testing::Test {
   Exchanges() {
     routes.Get("/Velbrook/config.php", [this](const Request& in, Response& out) { serve(config, in, out); });
     routes.Get("/Velbrook/cs.php", [this](const Request& in, Response& out) { serve(support, in, out); });
-    routes.Get("/pic/(.*)", [](const Request& in, Response& out) {
+    routes.Get("/pic/(.*)", [this](const Request& in, Response& out) {
       out.body = in.matches[1] == "huge.png" ? pngOf({4097, 1}) : pngOf({2, 2});
+      ++picturesServed;
     });
     server.emplace(routes);
     save.set("saved", std::int32_t{999});
@@ -137,6 +139,7 @@ class Exchanges : public testing::Test {
   }
 
   std::mutex mutex;
+  std::atomic<int> picturesServed = 0;
   Page config;
   Page support;
   std::promise<void> release;
@@ -171,8 +174,9 @@ TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
 
   ASSERT_EQ(g_Data.adBanners.size(), 3U);
   EXPECT_EQ(g_Data.adBanners[0].link, "http://one");
+  ASSERT_TRUE(runUntil([this] { return picturesServed == 3; }));
   ASSERT_TRUE(runUntil([] { return g_Data.adBanners[0].sprite && g_Data.adBanners[1].sprite; }));
-  runUntil([] { return false; }, 300ms);
+  runUntil([] { return false; }, 500ms);
   // The server names the file, so only a plain name is kept beside the save; a huge picture not at all.
   EXPECT_FALSE(g_Data.adBanners[2].sprite);
   std::set<std::string> files;
