@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 
 #include "online/banners.h"
 #include "online/configuration.h"
 #include "online/json.h"
 #include "online/support.h"
+#include "platform/files/package_folder.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -41,6 +43,33 @@ TEST_F(Configuration, AnAnswerReplacesEveryValueAndAMemberOfTheWrongKindCountsAs
   EXPECT_EQ(data.cube_bonus_percent, 0);
   EXPECT_EQ(data.present_s2_reward_type, 4);
   EXPECT_EQ(data.ad_percent_boss, 0);
+}
+
+auto configured(const GameData& data) {
+  return std::tie(data.notice_Kr, data.notice_En, data.notice_Ja, data.notice_on_ios, data.notice_on_andro,
+                  data.coupon_msg_Kr, data.coupon_msg_En, data.coupon_code, data.coupon_reward_type,
+                  data.coupon_reward_count, data.coupon_ios_hide, data.present_s2_msg_Kr,
+                  data.present_s2_msg_En, data.present_s2_msg_Ja, data.present_s2_code,
+                  data.present_s2_reward_type, data.present_s2_reward_count, data.cube_bonus_percent,
+                  data.gacha_sale_percent, data.rate2x_giantboss, data.rate2x_cubedoor, data.kate_season2_on,
+                  data.daily_on, data.daily_msg_Kr, data.daily_msg_En, data.daily_msg_Ja,
+                  data.ad_percent_boss, data.ad_percent_supply);
+}
+
+// Without a server the game runs on the packaged answer: a new game's values, with the daily bonus on.
+TEST_F(Configuration, ThePackagedOneNamesEveryMemberAtANewGamesValue) {
+  const auto text = platform::PackageFolder().read("configuration.json");
+  ASSERT_TRUE(text);
+  rapidjson::Document members;
+  members.Parse(text->c_str());
+  ASSERT_TRUE(members.IsObject());
+  EXPECT_EQ(members.MemberCount(), std::tuple_size_v<decltype(configured(data))>);
+
+  GameData expected = reloaded();
+  expected.daily_on = true;
+  ASSERT_TRUE(online::applyConfiguration(data, *text, "android"));
+  EXPECT_EQ(configured(data), configured(expected));
+  EXPECT_TRUE(data.adBanners.empty());
 }
 
 TEST_F(Configuration, TextThatHoldsNoObjectChangesNothing) {
