@@ -12,9 +12,6 @@
 namespace online {
 namespace {
 
-// Each banner costs a download and a picture in memory, so an answer cannot ask for any number of them.
-constexpr std::size_t kMostBanners = 16;
-
 std::string withoutRunsBefore(std::string_view text, char unwanted, char follower) {
   std::string kept;
   for (const char character : text) {
@@ -81,7 +78,7 @@ void readAdvertising(GameData& data, const json::Value& answer, std::string_view
   data.ad_percent_supply = json::integer(answer, "ad_percent_supply");
   for (const json::Value& banner : json::array(answer, bannersOfStore(storeName))) {
     const std::string link = removeSlash_URL(json::text(banner, "adlink"));
-    if (!link.empty() && data.adBanners.size() < kMostBanners) {
+    if (!link.empty()) {
       data.adBanners.push_back({link, json::text(banner, "adimgurl"), nullptr});
     }
   }
