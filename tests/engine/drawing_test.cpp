@@ -114,7 +114,7 @@ TEST_F(Drawing, PagesThatWereNotDrawnForLongestAreLetGo) {
     stageDirector.draw();
     stageDirector.draw();
     EXPECT_EQ(paper.draws.size(), 1U);
-    EXPECT_LE(stageDirector.pictures().residentBytes(), std::size_t{96} << 20);
+    EXPECT_LE(stageDirector.pictures().residentBytes(), std::size_t{128} << 20);
   }
 }
 

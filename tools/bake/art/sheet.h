@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bake/art/baked.h"
@@ -20,6 +21,8 @@ struct Page {
   std::vector<Slot> slots;
 
   [[nodiscard]] std::string key() const;
+  /// Width and height in pixels, as far as the frames reach.
+  [[nodiscard]] std::pair<int, int> extent() const;
   [[nodiscard]] Image compose() const;
 };
 
