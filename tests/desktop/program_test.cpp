@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -11,10 +12,9 @@ namespace {
 using testing::HasSubstr;
 
 // Runs the real program with no display, expects it to fail, and gives what it said.
-std::string complaintOfProgram(const TempFolder& folder) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" OSTREL_PROGRAM
-                              "' --save-dir " +
-                              folder.path() + " 2>" + folder.file("errors");
+std::string complaintOfProgram(const TempFolder& folder, const std::string& program = OSTREL_PROGRAM) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + program +
+                              "' --save-dir " + folder.path() + " 2>" + folder.file("errors");
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), EXIT_FAILURE);
   const std::string said = folder.read("errors");
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "not one line: " << said;
@@ -27,6 +27,14 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 
   const platform::SaveFile inUse(folder.path(), {});
   EXPECT_THAT(complaintOfProgram(folder), HasSubstr("already running"));
+}
+
+TEST(Program, SaysInOneLineThatItsPicturesAreMissing) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder.file("bin"));
+  std::filesystem::copy_file(OSTREL_PROGRAM, folder.file("bin/ostrel"));
+  EXPECT_THAT(complaintOfProgram(folder, folder.file("bin/ostrel")),
+              HasSubstr("pictures and sounds are not in"));
 }
 
 }  // namespace

@@ -42,6 +42,19 @@ TEST_F(Drawing, OpacityPassesOnlyFromMenusToItemsAndCaptions) {
   EXPECT_THAT(drawnCorners(), ElementsAre(withRed(200), withRed(128), withRed(100)));
 }
 
+TEST_F(Drawing, ATagIsLookedUpAmongDirectChildrenAndFindsTheFirst) {
+  auto& parent = scene().add<Node>();
+  parent.add<Node>().add<Node>().tag(0);
+  auto& first = parent.add<Sprite>().tag(0);
+  parent.add<Node>().tag(0);
+  EXPECT_EQ(parent.find<Sprite>(0), &first);
+  EXPECT_EQ(parent.find<Label>(0), nullptr);
+  EXPECT_EQ(parent.find(7), nullptr);
+  EXPECT_FALSE(parent.removeChild(7));
+  EXPECT_TRUE(parent.removeChild(0));
+  EXPECT_EQ(parent.children().size(), 2U);
+}
+
 TEST_F(Drawing, ChildrenHangFromTheCornerAndALayerScalesAboutItsCentre) {
   auto& sprite = scene().add<Sprite>("large.png").at(100, 100).flipX();
   EXPECT_EQ(sprite.add<Node>().at(5, 5).toWindow({}), Vec2(80, 85));

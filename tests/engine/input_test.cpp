@@ -40,6 +40,15 @@ TEST_F(Input, TheTopmostMenuWinsAndInItTheItemAddedFirst) {
   EXPECT_EQ(diary, "first");
 }
 
+TEST_F(Input, AnItemWithoutACallbackStillTakesTheTouch) {
+  scene().add<Listener>(diary);
+  auto& silent = scene().add<MenuItem>(Size{100, 100}).at(100, 100);
+  send(Kind::TouchBegan, {100, 100});
+  EXPECT_TRUE(silent.pressedPicture().isVisible());
+  send(Kind::TouchEnded, {100, 100});
+  EXPECT_EQ(diary, "");
+}
+
 TEST_F(Input, WhatCannotBeTappedLetsTheTouchThroughToEveryListener) {
   scene().add<Listener>(diary);
   scene().add<Listener>(diary);

@@ -9,11 +9,15 @@ class Diarist : public Scene {
  public:
   Diarist(std::string& diary, char name) : diary_(diary), name_(name) { write("+"); }
 
-  void update(float /*dt*/) override { ++updates; }
+  void update(float dt) override {
+    ++updates;
+    passed += dt;
+  }
   void onKeyReleased() override { write("back "); }
   void onExit() override { write("-"); }
 
   int updates = 0;
+  float passed = 0;
 
  private:
   void write(const char* event) { diary_ += event + std::string{name_, ' '}; }
@@ -55,6 +59,18 @@ TEST_F(Scenes, AFadeChangesSceneAtItsMiddleAndHoldsInputToItsEnd) {
   EXPECT_EQ(diary, "+A -A +B ");
   send(InputEvent::Kind::BackKeyReleased);
   EXPECT_EQ(diary, "+A -A +B back B ");
+}
+
+TEST_F(Scenes, TheTimeScaleSpeedsTheUpdateButNotTheFade) {
+  Diarist& first = start('A');
+  stageDirector.setTimeScale(3);
+  frames(10);
+  EXPECT_NEAR(first.passed, 0.5F, 1e-5F);
+  stageDirector.setTimeScale(0);
+  stageDirector.replaceScene(named('B'), 0.5F);
+  frames(15);
+  EXPECT_EQ(diary, "+A -A +B ");
+  EXPECT_EQ(dynamic_cast<Diarist&>(scene()).passed, 0);
 }
 
 TEST_F(Scenes, ASceneUnderAPushedOneStandsStill) {

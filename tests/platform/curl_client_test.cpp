@@ -3,7 +3,11 @@
 #include <future>
 #include <optional>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
@@ -95,6 +99,46 @@ TEST_F(CurlClientTest, FailuresCompleteWithNothing) {
 
 TEST_F(CurlClientTest, AServerThatHangsRunsOutOfTime) {
   EXPECT_FALSE(fetch(server->url("/hang"), {.total = 200ms}).received);
+}
+
+// A loopback port whose queue of connections is full, so that a new one is never even accepted.
+class FullPort {
+ public:
+  FullPort() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* const raw = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(::bind(listening_, raw, length), 0);
+    EXPECT_EQ(::listen(listening_, 0), 0);
+    EXPECT_EQ(::getsockname(listening_, raw, &length), 0);
+    port_ = ntohs(address.sin_port);
+    for (int& waiting : waiting_) {
+      waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(waiting, raw, length);
+    }
+  }
+  FullPort(const FullPort&) = delete;
+  FullPort& operator=(const FullPort&) = delete;
+  ~FullPort() {
+    for (const int waiting : waiting_) {
+      ::close(waiting);
+    }
+    ::close(listening_);
+  }
+
+  [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int listening_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  int waiting_[4] = {};
+  int port_ = 0;
+};
+
+TEST(CurlClient, AConnectionThatIsNeverAcceptedRunsOutOfTimeFirst) {
+  const FullPort port;
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_FALSE(fetch(port.url(), {.connect = 300ms, .total = 20s}).received);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 10s);
 }
 
 TEST_F(CurlClientTest, AHangingRequestHoldsUpNeitherOthersNorQuitting) {

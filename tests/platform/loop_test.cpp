@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
@@ -117,6 +119,49 @@ class MainLoop : public testing::Test {
  protected:
   MainLoop() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
+
+// Counts its frames and closes the window after half a second of them.
+struct CountingGame : engine::Application {
+  using Application::Application;
+
+  bool launch() override {
+    director().setDesignSize({480, 800});
+    director().runWithScene([] { return std::make_unique<engine::Scene>(); });
+    return true;
+  }
+  void runFrame() override {
+    Application::runFrame();
+    if (++frames == kFrames) {
+      platform::Machine::requestClose();
+    }
+  }
+  void enterBackground() override {}
+  void enterForeground() override {}
+
+  static constexpr int kFrames = 30;
+  int frames = 0;
+};
+
+std::chrono::nanoseconds threadTime() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+TEST_F(MainLoop, RunsSixtyFramesASecondAndSleepsBetweenThem) {
+  const TempFolder package;
+  platform::Machine machine({.size = PixelSize{400, 400}, .isOffscreen = true},
+                            platform::PackageFolder(package.path()));
+  platform::CurlClient http;
+  CountingGame game(machine.platform(http));
+  const auto began = std::chrono::steady_clock::now();
+  const auto busyBefore = threadTime();
+  EXPECT_TRUE(machine.run(game));
+  const auto busy = threadTime() - busyBefore;
+  const auto spent = std::chrono::steady_clock::now() - began;
+  EXPECT_GE(spent, (CountingGame::kFrames - 1) * FramePacer::kFrame);
+  EXPECT_LT(busy, spent / 4);
+}
 
 TEST_F(MainLoop, TheLeftButtonIsTheTouchExceptInTheBars) {
   EXPECT_THAT(
