@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include <malloc.h>
+
 #include "app/entry.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_host.h"
@@ -8,6 +10,10 @@
 #include "util/log.h"
 
 namespace {
+
+// A decoded page is several megabytes and lives only until it is a texture. With the threshold fixed,
+// such blocks always go back to the system when freed; left to adapt, the allocator would keep them.
+constexpr int kLargeBlockBytes = 1 << 20;
 
 void play(const desktop::Options& options) {
   const platform::PackageFolder package;
@@ -22,6 +28,7 @@ void play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   try {
     const auto request = desktop::readCommandLine(argc, argv);
     if (const auto* const exit = std::get_if<desktop::ExitCode>(&request)) {

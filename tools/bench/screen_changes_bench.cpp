@@ -1,0 +1,79 @@
+// Opening each screen from the tower the first time, when none of its pages is a texture yet. Each
+// case reports the longest frame of the second after the change, which is what a player sees stall.
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "app/screens.h"
+#include "bench/fixture.h"
+#include "ui/navigation.h"
+
+namespace {
+
+constexpr int kFramesAfterChange = 60;
+constexpr int kOpenings = 5;
+
+constexpr const char* kEverythingBuilt = R"(
+set saved 999
+set tutorial{0..59} true
+set curFlr 450
+set bnkBal 98765432100
+set smp{0..15}Cnt 100
+set carLvl 10
+set drlLvl 10
+set bdyLvl 10
+set turLvl 10
+set solLvl 10
+set solCnt 5
+set rescue{0..19}avail true
+set boss{0..9}canResrch true
+start MainGame
+wait 1
+)";
+
+// The update and the draw calls of a frame; rasterising is left out, as in the other cases.
+double frameMilliseconds(replay::Rig& rig) {
+  const auto began = std::chrono::steady_clock::now();
+  rig.runFrames(1);
+  rig.director().draw();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+void firstOpening(benchmark::State& state, ui::Screen screen) {
+  double longest = 0;
+  for ([[maybe_unused]] auto opening : state) {
+    replay::Rig rig;
+    if (!bench::play(state, rig, kEverythingBuilt)) {
+      return;
+    }
+    rig.director().replaceScene([screen] { return app::createScene(screen); });
+    double worst = 0;
+    for (int frame = 0; frame < kFramesAfterChange; ++frame) {
+      worst = std::max(worst, frameMilliseconds(rig));
+    }
+    state.SetIterationTime(worst / 1000);
+    longest = std::max(longest, worst);
+  }
+  state.counters["longest_ms"] = longest;
+}
+
+void asOpenings(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(kOpenings)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(firstOpening, vehicleBay, ui::Screen::Car)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, workshop, ui::Screen::Robot)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, barracks, ui::Screen::Soldier)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, commandCentre, ui::Screen::CommCenter)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, patrol, ui::Screen::Patrol)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, enhanceCentre, ui::Screen::Enhance)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, shop, ui::Screen::Shop)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, options, ui::Screen::Option)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, help, ui::Screen::Help)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, title, ui::Screen::Title)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, dailyBonus, ui::Screen::Daily)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, openingFilm, ui::Screen::Opening)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstOpening, endingFilm, ui::Screen::Ending)->Apply(asOpenings);
+
+}  // namespace
