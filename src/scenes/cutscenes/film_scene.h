@@ -39,6 +39,11 @@ class FilmScene : public ui::GameScene {
   return engine::delay(seconds);
 }
 
+// An actor that waited unseen is there at once.
+[[nodiscard]] inline engine::Action appear() {
+  return engine::fadeIn(0);
+}
+
 // Floors streaming past the camera. Each strip starts again right behind the last one in the same step,
 // and there is one strip more than the height to cover needs, so no frame shows a gap between them.
 enum class Stream { Up, Down };

@@ -9,6 +9,7 @@
 #include "scenes/cutscenes/scene_cut01.h"
 #include "ui/kit.h"
 
+using cutscenes::appear;
 using cutscenes::wait;
 
 namespace {
@@ -19,10 +20,6 @@ Action breath() {
 
 Action squash() {
   return sequence(scaleTo(0.05F, 1, 0.8F), scaleTo(0.05F, 1, 1));
-}
-
-Action appear() {
-  return fadeIn(0);
 }
 
 // The camera's moves are in world points, whatever the window's width makes of them.
