@@ -32,12 +32,6 @@ void MainGame::onEndingDue() {
   recordLeaving(Screen::Ending);
 }
 
-void MainGame::openShopAt(ShopTab tab) {
-  g_Data.openAtTab = true;
-  g_Data.shopTab = tab;
-  leaveTo(Screen::Shop);
-}
-
 void MainGame::Callback_EnhanceCenter() {
   ui::playDespiteCall(Sound::Click);
   recordLeaving(Screen::Enhance);
