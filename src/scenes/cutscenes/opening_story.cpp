@@ -129,14 +129,8 @@ void Scene_Cut01::fSeq06_floorclear() {
 
   for (int i = 0; i < 3; ++i) {
     const int lane = ui::roll(5);
-    const std::string look = fmt::format("surv{:02}_", ui::roll(10) + 1);
-    auto& survivor = worldLayer.add<Sprite>(look + "1.png")
-                         .anchor(Anchor::BottomCentre)
-                         .at(170 + 20 * static_cast<float>(i), 40 - 4 * static_cast<float>(lane))
-                         .z(lane)
-                         .flipX();
-    actors::addShadow(survivor, look + "s.png").flipX();
-    survivor.run(forever(animate(frameNames(look + "{}.png", 1, 4), 0.1F + ui::scatter(5) / 100)));
+    auto& survivor =
+        addSurvivor({170 + 20 * static_cast<float>(i), 40 - 4 * static_cast<float>(lane)}, lane, true);
     survivor.run(sequence(moveBy(4 + ui::scatter(10) / 10, {480, 0}), removeSelf()));
   }
 
