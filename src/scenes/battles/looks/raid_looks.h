@@ -8,6 +8,9 @@
 // The pictures and figures that the raid's screens share.
 namespace raid {
 
+// The width of the world map's picture, in its own points.
+inline constexpr float kWorldMapWidth = 1002;
+
 [[nodiscard]] std::string shipPicture(int level);
 [[nodiscard]] std::string fighterPicture(int level);
 [[nodiscard]] std::string bossPicture(int boss);
