@@ -1,7 +1,5 @@
 // The opening film's storyboard, phase by phase. Times are seconds from the start of the film.
 
-#include <fmt/format.h>
-
 #include "actors/effects.h"
 #include "actors/robot.h"
 #include "actors/zombie.h"
@@ -194,24 +192,6 @@ void Scene_Cut01::fSeq10_Maincore() {
   ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black, 0)
       .z(9)
       .run(sequence(wait(3), fadeIn(2), call([this] { Callback_Skip(); })));
-  worldLayer.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
-  for (int cube = 1; cube <= 3; ++cube) {
-    const float pace = 0.2F + ui::scatter(100) / 1000;
-    worldLayer.add<Sprite>()
-        .anchor(Anchor::Left)
-        .at(0, 400)
-        .run(forever(animate(frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4), pace)));
-  }
-  worldLayer.add<Sprite>()
-      .anchor(Anchor::Left)
-      .at(0, 400)
-      .run(forever(animate(frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F)));
-  worldLayer.add<Sprite>("z_screen_01.png")
-      .at(182, 425)
-      .run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
-  worldLayer.add<Sprite>("z_screen_01.png").at(340, 436).scale(0.5F);
-  worldLayer.add<Sprite>("z_screen_01.png")
-      .at(252, 449)
-      .scale(0.25F)
-      .run(forever(sequence(fadeTo(0.7F, 64), fadeTo(0.7F, 255), wait(0.5F))));
+  cutscenes::addMainCore(worldLayer, floorTexture);
+  cutscenes::addMainCoreScreens(worldLayer, 0);
 }
