@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/action.h"
 #include "model/game_data.h"
@@ -20,6 +21,7 @@ inline constexpr float kWorldMapWidth = 1002;
 
 // The player's row of the country table; a row that the host could not have meant is the first.
 [[nodiscard]] const t_raid_country& playerCountry(const GameData& data);
+[[nodiscard]] std::string flagPicture(std::string_view isoCode);
 [[nodiscard]] std::string flagPicture(const t_raid_country& country);
 [[nodiscard]] std::string bigFlagPicture(const t_raid_country& country);
 
