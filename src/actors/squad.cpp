@@ -58,6 +58,14 @@ Action burstOf(Weapon weapon, std::string_view pictures) {
 
 }  // namespace
 
+std::string vehiclePicture(int level) {
+  return fmt::format("car_{:03}.png", level);
+}
+
+std::string vehicleShadowPicture(int level) {
+  return fmt::format("car_{:03}_s.png", level);
+}
+
 SquadLook SquadLook::ofPlayer() {
   SquadLook squad{.soldierLevel = g_Data.solLvl, .size = g_Data.solCnt + 1};
   for (int slot = 0; slot < kMaxSquadSize; ++slot) {

@@ -18,6 +18,10 @@ struct SquadLook {
   [[nodiscard]] static SquadLook ofPlayer();
 };
 
+// The picture of the squad's vehicle at a level, and of its shadow.
+[[nodiscard]] std::string vehiclePicture(int level);
+[[nodiscard]] std::string vehicleShadowPicture(int level);
+
 // How long a member rests between bursts.
 enum class Pace { Skirmish, Battle };
 

@@ -89,7 +89,6 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
-inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr float kOpaque = 255;
 

@@ -24,7 +24,6 @@ class MenuItem : public Chained<MenuItem> {
 
   MenuItem& onTap(Callback callback);
   MenuItem& enabled(bool value);
-  [[nodiscard]] bool isEnabled() const { return enabled_; }
 
   void showPressed(bool isPressed);
   void fire();

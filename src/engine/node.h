@@ -117,7 +117,6 @@ class Node {
   void eachFrame(std::function<void(float)> function);
   // Holds this node's actions and timers, not its children's.
   Node& paused(bool value) { return set(paused_, value); }
-  [[nodiscard]] bool isPaused() const { return paused_; }
 
   // Touches that no menu item took go to every shown node that listens, in window coordinates. A node
   // that answers true to the beginning hears the rest of that touch.

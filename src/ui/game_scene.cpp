@@ -44,6 +44,12 @@ void GameScene::leaveTo(Screen screen, Sound sound) {
   goTo(screen);
 }
 
+void GameScene::openShopAt(ShopTab tab) {
+  g_Data.openAtTab = true;
+  g_Data.shopTab = tab;
+  leaveTo(Screen::Shop);
+}
+
 void GameScene::recordLeaving(Screen /*next*/) {
   g_Data.prevSceneNo = number_.value_or(g_Data.prevSceneNo);
 }

@@ -40,6 +40,8 @@ class GameScene : public engine::Scene {
   // Leaves as a button does: the sound, this screen's number recorded as the previous one, and the game
   // marked as saved on the way to the options.
   void leaveTo(Screen screen, Sound sound = Sound::Click);
+  // Leaves for the shop, which opens on the given tab.
+  void openShopAt(ShopTab tab);
   // Overridden to remember more than the number.
   virtual void recordLeaving(Screen next);
 

@@ -1,5 +1,7 @@
 #include "model/rules/raid.h"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "support/game_fixture.h"
@@ -18,6 +20,13 @@ class Raid : public GameFixture {
     data.save(data.raidShipStat[ship], data.raidShipLastT[ship]);
   }
 };
+
+TEST_F(Raid, OpensFromFloor100) {
+  for (const auto& [floor, isOpen] : {std::pair{2, false}, {99, false}, {100, true}, {1001, true}}) {
+    data.curFlr = floor;
+    EXPECT_EQ(rules::isRaidOpen(data), isOpen) << floor;
+  }
+}
 
 TEST_F(Raid, ShipsCostMoreCubesEachAndTheLastCompletesTheFleet) {
   setCubes(800 + 1600 + 2400 + 3200);

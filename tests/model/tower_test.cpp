@@ -12,6 +12,7 @@
 #include "model/rules/floor_events.h"
 #include "model/rules/laser.h"
 #include "model/rules/super_zombies.h"
+#include "model/rules/waves.h"
 #include "support/game_fixture.h"
 #include "text/text.h"
 
@@ -62,6 +63,17 @@ TEST_F(Tower, ShallowWavesPlaceOneAndCountItOnce) {
   EXPECT_EQ(data.bossZmbCnt, 0);
   EXPECT_EQ(nextWave().arrived, std::vector{1});
   EXPECT_EQ(data.bossZmbCnt, 1);
+}
+
+TEST_F(Tower, AFloorHoldsTheSuperZombieAndSurvivorsWhoseFloorsIncludeIt) {
+  struct Case {
+    int floor, boss, survivors;
+  };
+  for (const Case c :
+       {Case{1, 0, 0}, {99, 0, 1}, {100, 1, 2}, {149, 1, 2}, {150, 1, 3}, {999, 9, 19}, {1000, 0, 0}}) {
+    EXPECT_EQ(rules::bossKindOn(data, c.floor), c.boss) << c.floor;
+    EXPECT_EQ(rules::kindOnFloor(data.survTbl, kSurvivorKindCount, c.floor), c.survivors) << c.floor;
+  }
 }
 
 TEST_F(Tower, AFightDrawsPowerGiantBonusWinAndMoneyInThatOrder) {

@@ -43,15 +43,6 @@ int rollCount(GameData& data, Specialist helper) {
   return 1 + percent / 100 + (data.random(100) < percent % 100 ? 1 : 0);
 }
 
-int survivorKindOn(const GameData& data, int floor) {
-  for (int kind = kSurvivorKindCount - 1; kind > 0; --kind) {
-    if (floor >= data.survTbl[kind].firstFlr && floor <= data.survTbl[kind].lastFlr) {
-      return kind;
-    }
-  }
-  return 0;
-}
-
 DoorFind takeCubes(GameData& data) {
   const int count = rollCount(data, Specialist::CubeFinder);
   grant(data, Currency::Cubes, count);
@@ -110,7 +101,8 @@ std::optional<DoorFind> emptyDoor(GameData& data, int floor) {
   }
   const bool holdsCubes = row->door == Door::Cube;
   closeDoor(data, *row);
-  return holdsCubes ? takeCubes(data) : rescueSurvivors(data, survivorKindOn(data, floor));
+  return holdsCubes ? takeCubes(data)
+                    : rescueSurvivors(data, kindOnFloor(data.survTbl, kSurvivorKindCount, floor));
 }
 
 }  // namespace rules

@@ -6,6 +6,7 @@
 #include "model/rules/missions.h"
 #include "model/rules/research.h"
 #include "model/rules/super_zombies.h"
+#include "model/rules/waves.h"
 
 namespace rules {
 namespace {
@@ -67,12 +68,7 @@ void fight(GameData& data) {
 }  // namespace
 
 int bossKindOn(const GameData& data, int floor) {
-  for (int kind = kFloorBossCount - 1; kind > 0; --kind) {
-    if (floor >= data.bossTbl[kind].firstFlr && floor <= data.bossTbl[kind].lastFlr) {
-      return kind;
-    }
-  }
-  return 0;
+  return kindOnFloor(data.bossTbl, kFloorBossCount, floor);
 }
 
 float rollBossPower(GameData& data, float usualPower) {

@@ -8,6 +8,7 @@ namespace rules {
 namespace {
 
 constexpr float kFullSupplySeconds = 1800;
+constexpr int kRaidFloor = 100;
 
 Price shipPrice(const GameData& data) {
   if (isFleetComplete(data)) {
@@ -25,6 +26,10 @@ Price crewPrice(const GameData& data, Crew crew) {
 }
 
 }  // namespace
+
+bool isRaidOpen(const GameData& data) {
+  return data.curFlr >= kRaidFloor;
+}
 
 bool isFleetComplete(const GameData& data) {
   return data.raidShipCnt + 1 >= kRaidShipCount;

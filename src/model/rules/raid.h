@@ -10,6 +10,9 @@
 // and the clock that readies a ship again after its sortie.
 namespace rules {
 
+// The raid opens to a drill that has reached floor 100.
+[[nodiscard]] bool isRaidOpen(const GameData& data);
+
 [[nodiscard]] bool isFleetComplete(const GameData& data);
 // These three throw once the fleet is complete.
 [[nodiscard]] std::int64_t nextShipPrice(const GameData& data);

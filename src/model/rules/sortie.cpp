@@ -1,6 +1,7 @@
 #include "model/rules/sortie.h"
 
 #include "model/numbers.h"
+#include "model/rules/fight.h"
 #include "model/rules/wallet.h"
 
 namespace rules {
@@ -10,11 +11,6 @@ constexpr float kShieldSpread = 0.2F;
 constexpr float kSpecialBossPercent = 20;
 constexpr float kBaseMedals = 500;
 constexpr int kRetryCubesPerFailure = 500;
-
-// 0.0 to 99.9 in steps of 0.1.
-float rollPercent(GameData& data) {
-  return static_cast<float>(data.random(1000) / 10.0);
-}
 
 // The shield, give or take a fifth of it in steps of a hundredth of a point.
 int rollHitPoints(GameData& data) {
@@ -26,7 +22,7 @@ int rollHitPoints(GameData& data) {
 
 void meetNewBoss(GameData& data) {
   data.sortieBossHp = rollHitPoints(data);
-  data.sortieIsSpecial = rollPercent(data) < kSpecialBossPercent;
+  data.sortieIsSpecial = rollChance(data, kSpecialBossPercent);
   data.sortieSpecialType = -1;
   if (data.sortieIsSpecial) {
     data.sortieBossHp *= 2;
@@ -91,7 +87,7 @@ void GameData::sortie_fActualSortie() {
   sortieChance = attack / (attack + static_cast<float>(sortieBossHp)) * 100;
   sortieMoney = 0;
   sortieMedals = 0;
-  if (sortieChance > rules::rollPercent(*this)) {
+  if (rules::rollChance(*this, sortieChance)) {
     rules::payVictory(*this);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "model/game_data.h"
 
@@ -15,6 +17,18 @@ namespace rules {
 // One for every five cleared floors.
 [[nodiscard]] inline int waveSize(const GameData& data, int largest) {
   return std::min(largest, (data.curFlr - 1) / 5);
+}
+
+// Of the first `count` rows of a table, the last whose floors hold the floor; the first row where none do.
+template <typename Row, std::size_t N>
+[[nodiscard]] int kindOnFloor(const std::array<Row, N>& rows, int count, int floor) {
+  for (int kind = count - 1; kind > 0; --kind) {
+    const Row& row = rows.at(static_cast<std::size_t>(kind));
+    if (floor >= row.firstFlr && floor <= row.lastFlr) {
+      return kind;
+    }
+  }
+  return 0;
 }
 
 // Counts a second, and starts again from 0 when a wave is due.

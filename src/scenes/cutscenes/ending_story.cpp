@@ -7,6 +7,7 @@
 #include "scenes/cutscenes/scene_cutend.h"
 #include "ui/kit.h"
 
+using cutscenes::appear;
 using cutscenes::wait;
 
 namespace {
@@ -22,10 +23,6 @@ void fSetFlipXFlip(Node& node) {
 
 Action flipping() {
   return call(fSetFlipXFlip);
-}
-
-Action appear() {
-  return fadeIn(0);
 }
 
 Action frame(const std::string& name) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "ui/kit.h"
 
 namespace cutscenes {
@@ -49,7 +51,34 @@ Action streaming(float distance, float length, float sign, float pointsPerSecond
                   forever(sequence(moveBy(length / pointsPerSecond, {0, sign * length}), jumpBack)));
 }
 
+// An endless animation of one frame set.
+void addLoop(Node& world, const FrameNames& frames, float secondsPerFrame) {
+  world.add<Sprite>().anchor(Anchor::Left).at(0, 400).run(forever(animate(frames, secondsPerFrame)));
+}
+
 }  // namespace
+
+void addMainCore(Node& world, const std::string& floorTexture) {
+  world.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
+  for (int cube = 1; cube <= 3; ++cube) {
+    addLoop(world, frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4),
+            0.2F + ui::scatter(100) / 1000);
+  }
+  addLoop(world, frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F);
+}
+
+void addMainCoreScreens(Node& world, int z) {
+  world.add<Sprite>("z_screen_01.png")
+      .at(182, 425)
+      .z(z)
+      .run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
+  world.add<Sprite>("z_screen_01.png").at(340, 436).z(z).scale(0.5F);
+  world.add<Sprite>("z_screen_01.png")
+      .at(252, 449)
+      .z(z)
+      .scale(0.25F)
+      .run(forever(sequence(fadeTo(0.7F, 64), fadeTo(0.7F, 255), wait(0.5F))));
+}
 
 std::vector<Sprite*> addFloorStream(Node& parent, const StreamLook& look, Stream direction,
                                     float pointsPerSecond) {

@@ -39,6 +39,16 @@ class FilmScene : public ui::GameScene {
   return engine::delay(seconds);
 }
 
+// An actor that waited unseen is there at once.
+[[nodiscard]] inline engine::Action appear() {
+  return engine::fadeIn(0);
+}
+
+// The main core at the foot of the tower, on a set laid out for 480 by 800: its floor band, the three
+// data cubes and the main terminal, and apart from them the terminal's three flickering screens.
+void addMainCore(engine::Node& world, const std::string& floorTexture);
+void addMainCoreScreens(engine::Node& world, int z);
+
 // Floors streaming past the camera. Each strip starts again right behind the last one in the same step,
 // and there is one strip more than the height to cover needs, so no frame shows a gap between them.
 enum class Stream { Up, Down };

@@ -1,7 +1,5 @@
 // The opening film's storyboard, phase by phase. Times are seconds from the start of the film.
 
-#include <fmt/format.h>
-
 #include "actors/effects.h"
 #include "actors/robot.h"
 #include "actors/zombie.h"
@@ -9,6 +7,7 @@
 #include "scenes/cutscenes/scene_cut01.h"
 #include "ui/kit.h"
 
+using cutscenes::appear;
 using cutscenes::wait;
 
 namespace {
@@ -19,10 +18,6 @@ Action breath() {
 
 Action squash() {
   return sequence(scaleTo(0.05F, 1, 0.8F), scaleTo(0.05F, 1, 1));
-}
-
-Action appear() {
-  return fadeIn(0);
 }
 
 // The camera's moves are in world points, whatever the window's width makes of them.
@@ -132,14 +127,8 @@ void Scene_Cut01::fSeq06_floorclear() {
 
   for (int i = 0; i < 3; ++i) {
     const int lane = ui::roll(5);
-    const std::string look = fmt::format("surv{:02}_", ui::roll(10) + 1);
-    auto& survivor = worldLayer.add<Sprite>(look + "1.png")
-                         .anchor(Anchor::BottomCentre)
-                         .at(170 + 20 * static_cast<float>(i), 40 - 4 * static_cast<float>(lane))
-                         .z(lane)
-                         .flipX();
-    actors::addShadow(survivor, look + "s.png").flipX();
-    survivor.run(forever(animate(frameNames(look + "{}.png", 1, 4), 0.1F + ui::scatter(5) / 100)));
+    auto& survivor =
+        addSurvivor({170 + 20 * static_cast<float>(i), 40 - 4 * static_cast<float>(lane)}, lane, true);
     survivor.run(sequence(moveBy(4 + ui::scatter(10) / 10, {480, 0}), removeSelf()));
   }
 
@@ -203,24 +192,6 @@ void Scene_Cut01::fSeq10_Maincore() {
   ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black, 0)
       .z(9)
       .run(sequence(wait(3), fadeIn(2), call([this] { Callback_Skip(); })));
-  worldLayer.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
-  for (int cube = 1; cube <= 3; ++cube) {
-    const float pace = 0.2F + ui::scatter(100) / 1000;
-    worldLayer.add<Sprite>()
-        .anchor(Anchor::Left)
-        .at(0, 400)
-        .run(forever(animate(frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4), pace)));
-  }
-  worldLayer.add<Sprite>()
-      .anchor(Anchor::Left)
-      .at(0, 400)
-      .run(forever(animate(frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F)));
-  worldLayer.add<Sprite>("z_screen_01.png")
-      .at(182, 425)
-      .run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
-  worldLayer.add<Sprite>("z_screen_01.png").at(340, 436).scale(0.5F);
-  worldLayer.add<Sprite>("z_screen_01.png")
-      .at(252, 449)
-      .scale(0.25F)
-      .run(forever(sequence(fadeTo(0.7F, 64), fadeTo(0.7F, 255), wait(0.5F))));
+  cutscenes::addMainCore(worldLayer, floorTexture);
+  cutscenes::addMainCoreScreens(worldLayer, 0);
 }

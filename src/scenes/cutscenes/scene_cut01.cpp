@@ -17,15 +17,6 @@ namespace {
 constexpr int kFleeing = 10;
 constexpr int kSurvivorLooks = 10;
 
-// Somebody from the research centre, running on the spot until told where to.
-Sprite& addSurvivor(Node& world, Vec2 feet, int z) {
-  const std::string look = fmt::format("surv{:02}_", ui::roll(kSurvivorLooks) + 1);
-  auto& survivor = world.add<Sprite>(look + "1.png").anchor(Anchor::BottomCentre).at(feet).z(z);
-  actors::addShadow(survivor, look + "s.png");
-  survivor.run(forever(animate(frameNames(look + "{}.png", 1, 4), 0.1F + ui::scatter(5) / 100)));
-  return survivor;
-}
-
 }  // namespace
 
 std::unique_ptr<engine::Scene> Scene_Cut01::createScene() {
@@ -108,11 +99,20 @@ void Scene_Cut01::addRobot() {
       forever(sequence(moveBy(0.025F, {0, 0.5F}), moveBy(0.075F, {0, -1.5F}), moveBy(0.05F, {0, 1}))));
 }
 
+Sprite& Scene_Cut01::addSurvivor(Vec2 feet, int lane, bool facesRight) {
+  const std::string look = fmt::format("surv{:02}_", ui::roll(kSurvivorLooks) + 1);
+  auto& survivor =
+      worldLayer.add<Sprite>(look + "1.png").anchor(Anchor::BottomCentre).at(feet).z(lane).flipX(facesRight);
+  actors::addShadow(survivor, look + "s.png").flipX(facesRight);
+  survivor.run(forever(animate(frameNames(look + "{}.png", 1, 4), 0.1F + ui::scatter(5) / 100)));
+  return survivor;
+}
+
 void Scene_Cut01::addFleeingSurvivors() {
   for (int i = 0; i < kFleeing; ++i) {
     const int lane = ui::roll(5);
     const float x = ui::scatter(30) + 30 * static_cast<float>(i) + 50;
-    auto& survivor = addSurvivor(worldLayer, {x, 220 - 4 * static_cast<float>(lane)}, lane);
+    auto& survivor = addSurvivor({x, 220 - 4 * static_cast<float>(lane)}, lane, false);
     survivor.run(sequence(moveBy(4 + ui::scatter(30) / 10, {-480, 0}), removeSelf()));
   }
 }

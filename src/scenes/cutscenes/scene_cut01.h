@@ -26,6 +26,9 @@ class Scene_Cut01 : public cutscenes::FilmScene {
   void addFloorsBelow();
   void addRobot();
   void addFleeingSurvivors();
+  // Somebody from the research centre, running on the spot until told where to. A lane further back
+  // is higher up and drawn behind.
+  engine::Sprite& addSurvivor(engine::Vec2 feet, int lane, bool facesRight);
   void addSquad();
 
   // The story, phase by phase.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "bridge/requests.h"
 #include "model/rules/economy.h"
 #include "scenes/cutscenes/film_tags.h"
@@ -26,13 +24,6 @@ float setLift() {
 Layer& addSet(Node& scene) {
   auto& stage = scene.add<Node>().y(setLift());
   return stage.add<Layer>().size({g_Game_Width, 800});
-}
-
-// A still or endless animation made of one frame set.
-Sprite& addLoop(Node& world, const FrameNames& frames, float secondsPerFrame) {
-  auto& loop = world.add<Sprite>().anchor(Anchor::Left).at(0, 400);
-  loop.run(forever(animate(frames, secondsPerFrame)));
-  return loop;
 }
 
 }  // namespace
@@ -59,23 +50,10 @@ void Scene_CutEnd::addMainCore() {
   ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black)
       .z(ui::kPopupZ)
       .run(sequence(fadeOut(1), removeSelf()));
-  worldLayer.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
-  for (int cube = 1; cube <= 3; ++cube) {
-    addLoop(worldLayer, frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4),
-            0.2F + ui::scatter(100) / 1000);
-  }
-  addLoop(worldLayer, frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F);
+  cutscenes::addMainCore(worldLayer, floorTexture);
+  // The screens stay lit over the blackout.
   ui::addBox(worldLayer, {0, 0, 480, 800}, Colors::Black, 0).z(1).tag(TAG_ENDING_DARK);
-  worldLayer.add<Sprite>("z_screen_01.png")
-      .at(182, 425)
-      .z(1)
-      .run(forever(sequence(fadeTo(1, 64), fadeTo(1, 255))));
-  worldLayer.add<Sprite>("z_screen_01.png").at(340, 436).z(1).scale(0.5F);
-  worldLayer.add<Sprite>("z_screen_01.png")
-      .at(252, 449)
-      .z(1)
-      .scale(0.25F)
-      .run(forever(sequence(fadeTo(0.7F, 64), fadeTo(0.7F, 255), wait(0.5F))));
+  cutscenes::addMainCoreScreens(worldLayer, 1);
 }
 
 // Everybody stands where the story needs them, unseen until their moment.

@@ -1,12 +1,12 @@
 // The ways from the main play scene to the other screens.
 
+#include "model/rules/quick_match.h"
+#include "model/rules/raid.h"
 #include "scenes/main/cargo_panel.h"
 #include "scenes/main/main_game.h"
 #include "ui/waiting_room.h"
 
 namespace {
-
-constexpr int kRaidFloor = 100;
 
 void fGotoSky() {
   ui::goTo(Screen::Patrol, 0.5F);
@@ -32,12 +32,6 @@ void MainGame::onEndingDue() {
   recordLeaving(Screen::Ending);
 }
 
-void MainGame::openShopAt(ShopTab tab) {
-  g_Data.openAtTab = true;
-  g_Data.shopTab = tab;
-  leaveTo(Screen::Shop);
-}
-
 void MainGame::Callback_EnhanceCenter() {
   ui::playDespiteCall(Sound::Click);
   recordLeaving(Screen::Enhance);
@@ -56,7 +50,7 @@ void MainGame::Callback_Patrol(Button& button) {
 }
 
 void MainGame::Callback_Raid() {
-  if (g_Data.curFlr < kRaidFloor) {
+  if (!rules::isRaidOpen(g_Data)) {
     ui::fMessageToast(*this, Text::RaidLocked);
     return;
   }
@@ -67,6 +61,6 @@ void MainGame::Callback_Raid() {
 
 void MainGame::Callback_MatchMake() {
   ui::play(Sound::Click);
-  g_Data.multiStreak = 0;
+  rules::endStreak(g_Data);
   ui::processWaitingRoom(*this, [this] { recordLeaving(Screen::QuickMatch); });
 }

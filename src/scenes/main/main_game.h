@@ -49,7 +49,6 @@ class MainGame : public ui::TickingScene {
   void onBack() override;
   void onEndingDue() override;
   void recordLeaving(Screen next) override;
-  void openShopAt(ShopTab tab);
   void Callback_EnhanceCenter();
   void Callback_Patrol(Button& button);
   void Callback_Raid();

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "actors/effects.h"
+#include "actors/squad.h"
 
 namespace tower {
 namespace {
@@ -47,10 +46,10 @@ void Surface::addGround() {
 }
 
 void Surface::addVehicle() {
-  const std::string model = fmt::format("car_{:03}", g_Data.carLvl);
-  auto& vehicle = ui::addPicture(*this, model + ".png", {40, 375}).flipX();
-  fullVehicle_ = &ui::addPicture(vehicle, model + ".png").flipX().color(Colors::Red).run(ui::pulsing());
-  ui::addPicture(vehicle, model + "_s.png").flipX().z(-1);
+  const std::string model = actors::vehiclePicture(g_Data.carLvl);
+  auto& vehicle = ui::addPicture(*this, model, {40, 375}).flipX();
+  fullVehicle_ = &ui::addPicture(vehicle, model).flipX().color(Colors::Red).run(ui::pulsing());
+  ui::addPicture(vehicle, actors::vehicleShadowPicture(g_Data.carLvl)).flipX().z(-1);
   motorEngineer_ = addSpecialist(Specialist::MotorEngineer, "sl_005_01.png", Anchor::BottomLeft, {120, 370});
   if (std::exchange(g_Data.isSmpSold, false)) {
     driveToMarket(vehicle);

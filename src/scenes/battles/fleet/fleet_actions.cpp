@@ -10,6 +10,7 @@
 #include "ui/kit.h"
 #include "ui/popup.h"
 
+using fleet::shownShip;
 using rules::FleetUnit;
 
 namespace {
@@ -18,10 +19,6 @@ constexpr int TAG_ADD_FIGHTER_CEREM = 211;
 constexpr int TAG_FIGHTER_LVUP_CEREM = 221;
 constexpr int TAG_SHIP_LVUP_CEREM = 231;
 constexpr int TAG_SUPPLY_POPUP = 241;
-
-int shownShip() {
-  return g_Data.sortieShipIdx;
-}
 
 std::string writeTimeLeft(std::int64_t seconds) {
   return fmt::format("{}\n{}", tr(Text::EstimatedTime), raid::supplyLeft(seconds));

@@ -13,10 +13,6 @@ using rules::FleetUnit;
 
 constexpr Vec2 kStage{240, 500};
 
-int shownShip() {
-  return g_Data.sortieShipIdx;
-}
-
 int levelOf(FleetUnit unit) {
   return rules::unitLevel(g_Data, shownShip(), unit);
 }

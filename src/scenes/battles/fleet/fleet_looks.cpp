@@ -24,6 +24,10 @@ const char* prefixOf(rules::FleetUnit unit) {
 
 }  // namespace
 
+int shownShip() {
+  return g_Data.sortieShipIdx;
+}
+
 std::string pictureOf(rules::FleetUnit unit, int level) {
   return unit == rules::FleetUnit::Ship ? raid::shipPicture(level) : raid::fighterPicture(level);
 }

@@ -9,6 +9,9 @@
 // How ships and fighters are drawn on the fleet screen and in its ceremonies.
 namespace fleet {
 
+// The ship that the fleet screen shows: the one chosen on the raid hub.
+[[nodiscard]] int shownShip();
+
 // The picture of a unit at a level, in flight or as a list icon.
 [[nodiscard]] std::string pictureOf(rules::FleetUnit unit, int level);
 [[nodiscard]] std::string iconOf(rules::FleetUnit unit, int level);

@@ -9,6 +9,7 @@
 #include "ui/kit.h"
 #include "ui/list_header.h"
 
+using fleet::shownShip;
 using rules::FleetUnit;
 
 namespace {
@@ -21,10 +22,6 @@ constexpr float kListTop = 438;
 constexpr float kListMaxY = 552;
 constexpr Vec2 kRowButtonCorner{265, 6};
 constexpr Vec2 kOfferCorner{300, 490};
-
-int shownShip() {
-  return g_Data.sortieShipIdx;
-}
 
 // The panel's readouts: captions on the left, values on the right.
 void addCaption(Node& panel, std::string_view caption, float y) {

@@ -35,8 +35,12 @@ const t_raid_country& playerCountry(const GameData& data) {
   return row >= 0 && row < kRaidCountryCount ? data.raidCountries[row] : data.raidCountries[0];
 }
 
+std::string flagPicture(std::string_view isoCode) {
+  return fmt::format("flag/{}.png", isoCode);
+}
+
 std::string flagPicture(const t_raid_country& country) {
-  return fmt::format("flag/{}.png", country.isoCode);
+  return flagPicture(country.isoCode);
 }
 
 std::string bigFlagPicture(const t_raid_country& country) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/action.h"
 #include "model/game_data.h"
 
 // The pictures and figures that the raid's screens share.
 namespace raid {
+
+// The width of the world map's picture, in its own points.
+inline constexpr float kWorldMapWidth = 1002;
 
 [[nodiscard]] std::string shipPicture(int level);
 [[nodiscard]] std::string fighterPicture(int level);
@@ -17,6 +21,7 @@ namespace raid {
 
 // The player's row of the country table; a row that the host could not have meant is the first.
 [[nodiscard]] const t_raid_country& playerCountry(const GameData& data);
+[[nodiscard]] std::string flagPicture(std::string_view isoCode);
 [[nodiscard]] std::string flagPicture(const t_raid_country& country);
 [[nodiscard]] std::string bigFlagPicture(const t_raid_country& country);
 

@@ -4,6 +4,7 @@
 
 #include "actors/effects.h"
 #include "actors/floor_ground.h"
+#include "actors/squad.h"
 #include "ui/kit.h"
 
 namespace quick_match {
@@ -67,9 +68,10 @@ BattleFloor::BattleFloor(const rules::MatchSide& side, float bottom) : side_(sid
 }
 
 void BattleFloor::addVehicle() {
-  const std::string picture = fmt::format("car_{:03}", side_.vehicleLevel);
-  vehicleShadow_ = add<Sprite>(picture + "_s.png").anchor(Anchor::BottomCentre).opacity(128).z(2);
-  vehicle_ = add<Sprite>(picture + ".png").anchor(Anchor::BottomCentre).z(2);
+  const int level = side_.vehicleLevel;
+  vehicleShadow_ =
+      add<Sprite>(actors::vehicleShadowPicture(level)).anchor(Anchor::BottomCentre).opacity(128).z(2);
+  vehicle_ = add<Sprite>(actors::vehiclePicture(level)).anchor(Anchor::BottomCentre).z(2);
   vehicleShadow_->tag(TAG_VEHICLE_SHADOW);
   vehicle_->tag(TAG_VEHICLE).run(ui::shaking(0.05F, {0, -1}));
   for (Sprite* part : {vehicleShadow_.get(), vehicle_.get()}) {

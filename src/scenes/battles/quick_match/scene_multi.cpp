@@ -4,6 +4,7 @@
 
 #include "bridge/requests.h"
 #include "model/rules/fight.h"
+#include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/quick_match/ceremony_steps.h"
 #include "ui/kit.h"
 
@@ -143,9 +144,7 @@ void Scene_Multi::addBand(bool isAway) {
   auto& record = stage.add<Label>(recordText(isAway), 18).color(ink).anchor(Anchor::TopRight);
   (isAway ? awayRecord : myRecord) = &record.at(430, middle).tag(layout.recordTag);
   const std::string& country = isAway ? g_Data.awayCountryCode : g_Data.myCountryCode;
-  stage.add<Sprite>(fmt::format("flag/{}.png", rules::flagCode(g_Data, country)))
-      .anchor(Anchor::Left)
-      .at(440, middle);
+  stage.add<Sprite>(raid::flagPicture(rules::flagCode(g_Data, country))).anchor(Anchor::Left).at(440, middle);
 }
 
 std::string Scene_Multi::recordText(bool isAway) const {

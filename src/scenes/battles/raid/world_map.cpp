@@ -7,7 +7,6 @@
 // The world map: two copies side by side that wrap round, so that a drag never finds its end.
 namespace {
 
-constexpr float kMapWidth = 1002;
 constexpr float kMapTop = 700;
 constexpr float kWrapLeft = -522;
 constexpr float kWrapRight = 480;
@@ -15,9 +14,9 @@ constexpr float kSlowest = 10;  // points a frame under which a fling stops at o
 
 float wrapped(float x) {
   if (x < kWrapLeft) {
-    return x + kMapWidth;
+    return x + raid::kWorldMapWidth;
   }
-  return x > kWrapRight ? x - kMapWidth : x;
+  return x > kWrapRight ? x - raid::kWorldMapWidth : x;
 }
 
 // Towards 0 by two points a frame, in double precision.
@@ -36,7 +35,7 @@ void Scene_Raid::init_worldmap() {
   const Vec2 bossAt{boss.posX, boss.posY};
   for (int copy = 0; copy < 2; ++copy) {
     auto& map = layerWorldMap.add<Sprite>("worldmap.jpg").anchor(Anchor::TopLeft).tag(211 + copy);
-    map.at(-kMapWidth * static_cast<float>(copy), kMapTop);
+    map.at(-raid::kWorldMapWidth * static_cast<float>(copy), kMapTop);
     auto& ship = map.add<Sprite>(raid::bossPicture(g_Data.raidBossIdx)).scale(0.8F).at(bossAt).tag(220);
     map.add<Button>(Size{100, 100}).at(bossAt).onTap(this, &Scene_Raid::Callback_RaidBoss);
     auto& glow = ship.add<Sprite>(raid::bossGlowPicture(g_Data.raidBossIdx)).anchor(Anchor::BottomLeft);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "actors/effects.h"
+#include "model/rules/fleet.h"
 #include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "ui/kit.h"
@@ -26,7 +27,7 @@ std::string bossName() {
 }
 
 int fighterCount() {
-  return g_Data.raidFitrCnt[g_Data.sortieShipIdx] + 1;
+  return rules::formationSize(g_Data, g_Data.sortieShipIdx);
 }
 
 std::string fighterPicture() {

@@ -14,8 +14,6 @@ namespace {
 
 using namespace sortie;
 
-constexpr float kMapWidth = 1002;
-
 }  // namespace
 
 void Cerem_R_Sortie::fSeq6_Result() {
@@ -28,7 +26,7 @@ void Cerem_R_Sortie::fSeq6_Result() {
   panel_->removeChild(TAG_ODDS);
   panel_->removeChild(TAG_ODDS_PERCENT);
   map_->stopActions();
-  map_->scale(480 / kMapWidth).at(0, 306);
+  map_->scale(480 / raid::kWorldMapWidth).at(0, 306);
   ui::addFlash(*this);
   boss_->remove();
   blasts_->remove();

@@ -16,4 +16,8 @@ Button& addClaimButton(Node& row, const RewardOffer& offer) {
   return button;
 }
 
+const char* claimIcon(RewardKind kind) {
+  return kind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
+}
+
 }  // namespace facilities

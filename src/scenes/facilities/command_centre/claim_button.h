@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/constants.h"
 #include "ui/button.h"
 
 namespace facilities {
@@ -16,5 +17,8 @@ struct RewardOffer {
 };
 
 ui::Button& addClaimButton(engine::Node& row, const RewardOffer& offer);
+
+// The icon of a mission's or a rescue's reward: cubes, or else money.
+[[nodiscard]] const char* claimIcon(RewardKind kind);
 
 }  // namespace facilities

@@ -58,8 +58,8 @@ void Scene_CommCenter::addMissionRow(const t_achievement& mission, int slot) {
     addClaimedPlate(row, mission, facilities::kRowButtonCorner);
     return;
   }
-  const char* icon = mission.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
-  auto& claim = facilities::addClaimButton(row, {icon, withCommas(mission.rewardAmount)});
+  auto& claim = facilities::addClaimButton(
+      row, {facilities::claimIcon(mission.rewardKind), withCommas(mission.rewardAmount)});
   claim.glowsIf(mission.achistat == ACHI_CLAIMABLE).onTap([this, row = mission.idx](Button& button) {
     Callback_MissionClear(button, row);
   });

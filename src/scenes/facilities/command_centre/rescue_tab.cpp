@@ -54,8 +54,9 @@ void Scene_CommCenter::addRescueRow(int kind) {
       .color(Colors::Olive);
   addLine(row, goalOf(rescue), 20, {75, 4}).color(goalColourOf(kind)).tag(TAG_RESCUE_GOAL);
 
-  const char* icon = rescue.rewardKind == REWARD_QCUBE ? "icon_cube_plus.png" : "icon_money_plus.png";
-  auto& claim = facilities::addClaimButton(row, {icon, withCommas(rescue.rewardAmount), 18});
+  const facilities::RewardOffer offer{facilities::claimIcon(rescue.rewardKind),
+                                      withCommas(rescue.rewardAmount), 18};
+  auto& claim = facilities::addClaimButton(row, offer);
   claim.onTap([this, kind](Button& button) { Callback_RescueReward(button, kind); });
   // The glow goes out once too few are left for another claim.
   ui::addGlow(claim, {5, 5, 153, 54}).tag(TAG_RESCUE_GLOW).visible(rules::canClaimRescueReward(g_Data, kind));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actors/effects.h"
 #include "scenes/facilities/patrol/scene_patrol.h"
 #include "ui/kit.h"
 
@@ -16,11 +17,6 @@ constexpr Color kAreaTeal{0, 128, 128};
 
 float rowY(int area) {
   return 292 + kRowHeight * static_cast<float>(area);
-}
-
-// The scout turns round at each end of its beat.
-void fFlipSprite(Node& node) {
-  node.scaleX(-static_cast<float>(static_cast<int>(node.scaleX())));
 }
 
 }  // namespace
@@ -63,9 +59,10 @@ void Scene_Patrol::addRunningLook(int area, float y) {
   ui::addPicture(scout, scoutPicture(area, 3)).z(-1).run(forever(blink(0.1F, 1)));
   const float pace = 5 - ui::scatter(10) / 10;
   const float beat = across(380);
-  const auto turn = [](Node& node) { fFlipSprite(node); };
-  scout.run(forever(sequence(easeInOut(moveBy(pace, {beat, 0}), 2), call(turn),
-                             easeInOut(moveBy(pace, {-beat, 0}), 2), call(turn))));
+  // The scout turns round at each end of its beat.
+  const Action turn = call(actors::fFlipSprite);
+  scout.run(forever(
+      sequence(easeInOut(moveBy(pace, {beat, 0}), 2), turn, easeInOut(moveBy(pace, {-beat, 0}), 2), turn)));
 }
 
 void Scene_Patrol::addFinishedLook(int area, float y) {

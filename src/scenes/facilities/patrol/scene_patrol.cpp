@@ -80,9 +80,7 @@ void Scene_Patrol::onBack() {
 
 // The patrol ship is improved on the shop's boosters tab.
 void Scene_Patrol::Callback_PShip() {
-  g_Data.openAtTab = true;
-  g_Data.shopTab = SHOP_TAB_BOOSTERS;
-  leaveTo(Screen::Shop);
+  openShopAt(SHOP_TAB_BOOSTERS);
 }
 
 // The sky flies up out of sight. Taps and the back key are dead from here on, so the way down starts once.

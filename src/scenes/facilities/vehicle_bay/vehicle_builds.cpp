@@ -1,5 +1,4 @@
-#include <fmt/format.h>
-
+#include "actors/squad.h"
 #include "model/rules/tutorial.h"
 #include "scenes/facilities/upgrades/upgrade_actions.h"
 #include "scenes/facilities/upgrades/upgrade_ceremony.h"
@@ -29,7 +28,7 @@ class Ceremony_BuildCar : public facilities::UpgradeCeremony {
 
  private:
   Sprite& addVehicle(int level, float atX) {
-    return addFigure(fmt::format("car_{:03}.png", level), {atX, kStageY}).flipX();
+    return addFigure(actors::vehiclePicture(level), {atX, kStageY}).flipX();
   }
 
   void Cerem_BCar2() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actors/squad.h"
 #include "model/rules/cargo.h"
 #include "ui/kit.h"
 
@@ -26,8 +27,8 @@ VehiclePanel::VehiclePanel()
 }
 
 void VehiclePanel::showVehicle() {
-  shadow_.frame(fmt::format("car_{:03}_s.png", g_Data.carLvl));
-  vehicle_.frame(fmt::format("car_{:03}.png", g_Data.carLvl));
+  shadow_.frame(actors::vehicleShadowPicture(g_Data.carLvl));
+  vehicle_.frame(actors::vehiclePicture(g_Data.carLvl));
   name_.text(tr(g_Data.carTbl[g_Data.carLvl - 1].nameTextId));
   capacity_.text(withCommas(rules::statedCapacity(g_Data)));
 }
