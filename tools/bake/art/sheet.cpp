@@ -1,9 +1,7 @@
 #include "bake/art/sheet.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,74 +15,27 @@ constexpr int kPageHeight = 1024;
 constexpr int kPadding = 2;
 constexpr int kWhiteCorner = 4;
 
-/// The free space of a page, as the largest empty rectangles, which may overlap. A frame goes where its
-/// bottom edge stays highest, so pages fill from the top and are cut off tight below their last row.
+/// The free space of a page, as rectangles that are cut up as frames take their corners.
 class FreeSpace {
  public:
   FreeSpace(int width, int height) : free_{{kLeft, kPadding, width - kLeft, height - kPadding}} {}
 
   std::optional<Box> take(int width, int height) {
-    const Box* best = nullptr;
-    for (const Box& box : free_) {
-      if (box.width >= width && box.height >= height &&
-          (best == nullptr || std::pair(box.y, box.x) < std::pair(best->y, best->x))) {
-        best = &box;
-      }
-    }
-    if (best == nullptr) {
+    const auto found = std::find_if(free_.begin(), free_.end(), [&](const Box& box) {
+      return box.width >= width && box.height >= height;
+    });
+    if (found == free_.end()) {
       return std::nullopt;
     }
-    const Box taken{best->x, best->y, width, height};
-    cutAway(taken);
-    return taken;
+    const Box box = *found;
+    // What lies beside the frame comes before what lies below it, so pages fill from the top.
+    *found = {box.x, box.y + height, box.width, box.height - height};
+    free_.insert(found, {box.x + width, box.y, box.width - width, height});
+    return box;
   }
 
  private:
   static constexpr int kLeft = kWhiteCorner + kPadding;
-
-  static bool overlaps(const Box& a, const Box& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  }
-  static bool holds(const Box& outer, const Box& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-  }
-
-  // Splits every free rectangle that the frame covers into what is left of it on each side.
-  void cutAway(const Box& taken) {
-    std::vector<Box> next;
-    for (const Box& box : free_) {
-      if (!overlaps(box, taken)) {
-        next.push_back(box);
-        continue;
-      }
-      const int right = box.x + box.width;
-      const int bottom = box.y + box.height;
-      const int takenRight = taken.x + taken.width;
-      const int takenBottom = taken.y + taken.height;
-      const std::array<Box, 4> sides{{{box.x, box.y, taken.x - box.x, box.height},
-                                      {takenRight, box.y, right - takenRight, box.height},
-                                      {box.x, box.y, box.width, taken.y - box.y},
-                                      {box.x, takenBottom, box.width, bottom - takenBottom}}};
-      for (const Box& side : sides) {
-        if (side.width > 0 && side.height > 0) {
-          next.push_back(side);
-        }
-      }
-    }
-    free_.clear();
-    for (std::size_t i = 0; i < next.size(); ++i) {
-      bool inside = false;
-      for (std::size_t j = 0; j < next.size() && !inside; ++j) {
-        // Of two equal rectangles, only the first is kept.
-        inside = j != i && holds(next[j], next[i]) && (!holds(next[i], next[j]) || j < i);
-      }
-      if (!inside) {
-        free_.push_back(next[i]);
-      }
-    }
-  }
-
   std::vector<Box> free_;
 };
 
@@ -97,30 +48,6 @@ FreeSpace emptyPageFor(const Baked& tallest) {
 std::optional<Slot> place(const Baked& frame, FreeSpace& space) {
   const auto box = space.take(frame.visible.width + kPadding, frame.visible.height + kPadding);
   return box ? std::optional(Slot{&frame, box->x, box->y}) : std::nullopt;
-}
-
-std::vector<Page> packInOrder(const std::string& sheet, std::vector<const Baked*> frames) {
-  std::vector<Page> pages;
-  while (!frames.empty()) {
-    Page page{fmt::format("pages/{}-{}.png", sheet, pages.size())};
-    FreeSpace space = emptyPageFor(*frames.front());
-    std::vector<const Baked*> leftOver;
-    for (const Baked* const frame : frames) {
-      checkFitsPage(*frame);
-      const auto twin = std::find_if(page.slots.begin(), page.slots.end(),
-                                     [&](const Slot& slot) { return slot.frame->key == frame->key; });
-      if (twin != page.slots.end()) {
-        page.slots.push_back({frame, twin->x, twin->y});
-      } else if (const auto slot = place(*frame, space)) {
-        page.slots.push_back(*slot);
-      } else {
-        leftOver.push_back(frame);
-      }
-    }
-    pages.push_back(std::move(page));
-    frames = std::move(leftOver);
-  }
-  return pages;
 }
 
 std::string plistEntry(const std::string& name, const Page& page, const Slot& slot) {
@@ -142,18 +69,13 @@ std::string Page::key() const {
   return fingerprint(recipe);
 }
 
-std::pair<int, int> Page::extent() const {
+Image Page::compose() const {
   int width = kWhiteCorner;
   int height = kWhiteCorner;
   for (const Slot& slot : slots) {
     width = std::max(width, slot.x + slot.frame->visible.width + kPadding);
     height = std::max(height, slot.y + slot.frame->visible.height + kPadding);
   }
-  return {width, height};
-}
-
-Image Page::compose() const {
-  const auto [width, height] = extent();
   Image image(width, height);
   for (const Slot& slot : slots) {
     // The bleed keeps a seam from showing where frames are tiled and filtered.
@@ -175,30 +97,29 @@ void checkFitsPage(const Baked& frame) {
 }
 
 std::vector<Page> packSheet(const std::string& sheet, std::vector<const Baked*> frames) {
-  // Each order suits other shapes; the one whose pages hold the fewest pixels wins.
-  using Order = bool (*)(const Baked*, const Baked*);
-  const std::array<Order, 3> orders{
-      [](const Baked* a, const Baked* b) { return a->visible.height > b->visible.height; },
-      [](const Baked* a, const Baked* b) { return a->visible.width > b->visible.width; },
-      [](const Baked* a, const Baked* b) {
-        return a->visible.width * a->visible.height > b->visible.width * b->visible.height;
-      }};
-  std::vector<Page> best;
-  long long fewest = 0;
-  for (const Order order : orders) {
-    std::stable_sort(frames.begin(), frames.end(), order);
-    std::vector<Page> pages = packInOrder(sheet, frames);
-    long long pixels = 0;
-    for (const Page& page : pages) {
-      const auto [width, height] = page.extent();
-      pixels += static_cast<long long>(width) * height;
+  std::stable_sort(frames.begin(), frames.end(),
+                   [](const Baked* a, const Baked* b) { return a->visible.height > b->visible.height; });
+  std::vector<Page> pages;
+  while (!frames.empty()) {
+    Page page{fmt::format("pages/{}-{}.png", sheet, pages.size())};
+    FreeSpace space = emptyPageFor(*frames.front());
+    std::vector<const Baked*> leftOver;
+    for (const Baked* const frame : frames) {
+      checkFitsPage(*frame);
+      const auto twin = std::find_if(page.slots.begin(), page.slots.end(),
+                                     [&](const Slot& slot) { return slot.frame->key == frame->key; });
+      if (twin != page.slots.end()) {
+        page.slots.push_back({frame, twin->x, twin->y});
+      } else if (const auto slot = place(*frame, space)) {
+        page.slots.push_back(*slot);
+      } else {
+        leftOver.push_back(frame);
+      }
     }
-    if (best.empty() || pixels < fewest) {
-      best = std::move(pages);
-      fewest = pixels;
-    }
+    pages.push_back(std::move(page));
+    frames = std::move(leftOver);
   }
-  return best;
+  return pages;
 }
 
 std::string plistOf(const std::vector<Page>& pages) {

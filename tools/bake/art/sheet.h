@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bake/art/baked.h"
@@ -21,8 +20,6 @@ struct Page {
   std::vector<Slot> slots;
 
   [[nodiscard]] std::string key() const;
-  /// Width and height in pixels, as far as the frames reach.
-  [[nodiscard]] std::pair<int, int> extent() const;
   [[nodiscard]] Image compose() const;
 };
 
