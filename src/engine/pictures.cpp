@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // Beyond this, pages that the last frame did not need are let go, and no more are preloaded. The tower
-// preloads about 114 MB and draws its backdrop besides, so less would evict pages it soon draws again.
+// preloads about 119 MiB and draws its backdrop besides, so less would evict pages it soon draws again.
 constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
 // Decoding ahead must leave processors for the frame itself.
 constexpr std::size_t kMostPreloadsAtOnce = 3;
