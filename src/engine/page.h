@@ -34,7 +34,6 @@ class Page {
   std::future<std::optional<Image>> decoding;
   std::unique_ptr<Texture> texture;
   std::uint64_t lastUsed = 0;
-  std::optional<std::uint64_t> askedAt;  // the frame count when it was last decoded on being asked for
 };
 
 }  // namespace engine

@@ -146,32 +146,11 @@ Frame Pictures::wholeFile(const std::string& name) {
 
 const Frame& Pictures::frame(const std::string& name) {
   const auto known = frames_.find(name);
-  const Frame& found =
-      known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
-  startDecoding(found.page);
-  return found;
-}
-
-// A picture is asked for just before it is first drawn, mostly while a screen is built. Decoding its page
-// from then on lets the pages of a new screen decode side by side instead of one after another in its
-// first frame. A page asked for again soon after gets no second decoding, so hidden nodes that keep
-// asking cannot keep a processor busy.
-void Pictures::startDecoding(Page* page) {
-  constexpr std::uint64_t kFramesBetweenAsks = 600;
-  if (page == nullptr || page->texture || page->broken || page->file.empty() || page->decoding.valid() ||
-      (page->askedAt && framesDrawn_ - *page->askedAt < kFramesBetweenAsks)) {
-    return;
-  }
-  page->askedAt = framesDrawn_;
-  page->decoding = std::async(std::launch::async, decodeFile, platform_, page->file);
-  if (std::count(preloads_.begin(), preloads_.end(), page) == 0) {
-    preloads_.push_back(page);
-  }
+  return known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
 }
 
 Frame Pictures::cut(const std::string& name, const Rect& part) {
   Frame picture = wholeFile(name);
-  startDecoding(picture.page);
   if (picture.page != placeholder_.page) {
     // Half a pixel in from each edge, or filtering would blend the neighbouring parts in.
     picture.source = fractionOf(

@@ -15,9 +15,9 @@ namespace engine {
 // Packaged pictures have this many pixels to the design point.
 inline constexpr float kPicturePixelsPerPoint = 2;
 
-// Every picture that the game can show, by name. Asking for one starts its page decoding in the
-// background; the page becomes a texture when it is first drawn, or ahead of that when preloaded, and
-// the pages drawn longest ago are let go when too many are held.
+// Every picture that the game can show, by name. Asking for one costs no decoding: a page becomes a
+// texture when it is first drawn, or ahead of that when preloaded, and the pages drawn longest ago are
+// let go when too many are held.
 class Pictures {
  public:
   explicit Pictures(const Platform& platform);
@@ -47,7 +47,6 @@ class Pictures {
   Page* pageOfFile(const std::string& file);
   Page& pageOfImage(Image image);
   Frame wholeFile(const std::string& name);
-  void startDecoding(Page* page);
   void finishPreloads();
   void releaseOldPages();
 
