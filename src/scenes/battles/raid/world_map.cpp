@@ -3,6 +3,7 @@
 #include "scenes/battles/looks/raid_looks.h"
 #include "scenes/battles/raid/scene_raid.h"
 #include "ui/kit.h"
+#include "util/log.h"
 
 // The world map: two copies side by side that wrap round, so that a drag never finds its end.
 namespace {
@@ -51,6 +52,7 @@ bool Scene_Raid::onTouchBegan(Vec2 point) {
   isPanelDrag = false;
   const Rect panel{clipDropdown.position(), clipDropdown.size()};
   if (g_Data.isRaidDropdownOpen && panel.contains(point)) {
+    util::logLine("rank touched!");
     isPanelDrag = true;
     panelDrag_.begin(point, layerDropdown);
   }

@@ -133,11 +133,10 @@ void Cerem_R_Sortie::crewSays(int crewIcon, std::string_view words) {
 }
 
 void Cerem_R_Sortie::fSeq2_toFleet() {
-  boss_->run(easeExpoOut(moveBy(0.5F, {-480, 0})));
+  boss_->run(moveBy(0.5F, {-480, 0}));
   auto& ship = add<Sprite>(raid::shipPicture(g_Data.raidShipLv[g_Data.sortieShipIdx]));
   ship.scale(1.5F).flipX().at(720, 386).run(raid::bobbing(1, 10));
-  ship.run(
-      sequence(easeExpoOut(moveTo(0.5F, kBossPlace)), delay(0.5F), call([this] { fSeq3_launchFighters(); })));
+  ship.run(sequence(moveTo(0.5F, kBossPlace), delay(0.5F), call([this] { fSeq3_launchFighters(); })));
   ship_ = ship;
   crewSays(2, tr(Text::BattleshipReady));
 }
@@ -186,8 +185,8 @@ void Cerem_R_Sortie::updateSmoke() {
 }
 
 void Cerem_R_Sortie::fSeq5_BossHit() {
-  ship_->run(easeExpoOut(moveTo(0.5F, {720, 386})));
-  boss_->run(sequence(easeExpoOut(moveTo(0.5F, kBossPlace)), scaleTo(6, 3)));
+  ship_->run(moveTo(0.5F, {720, 386}));
+  boss_->run(sequence(moveTo(0.5F, kBossPlace), scaleTo(6, 3)));
   blasts_ = add<Node>().z(9);
   fBossUFOHit();
   fFighterAttack();
