@@ -66,6 +66,8 @@ class GameData {
   void updateGame(float dt);
   // To be called ten times a second: it also watches the patrols and paces the autosave.
   TopBarTexts updateUI();
+  // The same texts, for a screen's first paint: no refresh is counted and no patrol looked at.
+  [[nodiscard]] TopBarTexts topBarTexts() const;
   [[nodiscard]] float getSoldierPowerWithSpecialistBonus(bool withSupportArms) const;
   [[nodiscard]] std::int64_t getTotalSampleCountExcptQCube() const;
   [[nodiscard]] std::int64_t getReqCubeForMaterials(t_material a, t_material b, t_material c) const;

@@ -24,8 +24,10 @@ TopBar& TickingScene::addTopBar(engine::Node& parent, const FrameArea& area, std
   return *topBar_;
 }
 
-void TickingScene::startRefreshing() {
+void TickingScene::startRefreshing(FirstRefresh first) {
+  counted_ = first == FirstRefresh::Counted;
   updateUI();
+  counted_ = true;
   every(0.1F, [this] { updateUI(); });
 }
 

@@ -18,16 +18,21 @@ class TickingScene : public GameScene {
   TopBar& addTopBar(engine::Node& parent, const FrameArea& area, std::optional<Screen> showing = {});
   [[nodiscard]] TopBar& topBar() const { return *topBar_; }
 
-  // Runs updateUI() now, so that no placeholder ever shows, and then ten times a second.
-  void startRefreshing();
+  // Runs updateUI() now, so that no placeholder ever shows, and then ten times a second. Only the screens
+  // that ask for it count the first run towards the autosave.
+  enum class FirstRefresh { Uncounted, Counted };
+  void startRefreshing(FirstRefresh first = FirstRefresh::Uncounted);
   // Refreshes the top bar. An override calls this first.
-  virtual void updateUI() { topBar_->refresh(); }
+  virtual void updateUI() {
+    topBar_->refresh(counted_ ? TopBar::Refresh::Counted : TopBar::Refresh::Uncounted);
+  }
 
   virtual void onFloorAdvanced() {}
   virtual void onEndingDue() {}
 
  private:
   TopBar* topBar_ = nullptr;
+  bool counted_ = true;
 };
 
 }  // namespace ui

@@ -70,8 +70,8 @@ void TopBar::addReadouts(const FrameArea& area) {
   floorProgress_->at(261 * rate, -52).tag(TAG_HUD_FLOOR_PROGRESS);
 }
 
-void TopBar::refresh() {
-  const TopBarTexts texts = g_Data.updateUI();
+void TopBar::refresh(Refresh kind) {
+  const TopBarTexts texts = kind == Refresh::Counted ? g_Data.updateUI() : g_Data.topBarTexts();
   money_->text(texts.money);
   floor_->text(texts.floor);
   floorProgress_->text(texts.floorProgress);

@@ -26,8 +26,9 @@ class TopBar : public engine::Node {
   // The button of the screen that is showing is dimmed, and never lights up.
   TopBar(const FrameArea& area, std::optional<Screen> showing, const std::function<void(Screen)>& open);
 
-  // Also paces the autosave, so it is to be called ten times a second.
-  void refresh();
+  // A counted refresh also paces the autosave, so it is to be called ten times a second.
+  enum class Refresh { Counted, Uncounted };
+  void refresh(Refresh kind = Refresh::Counted);
   [[nodiscard]] const std::string& floorProgressText() const { return floorProgress_->text(); }
 
  private:

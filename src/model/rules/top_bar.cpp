@@ -46,3 +46,7 @@ TopBarTexts GameData::updateUI() {
   paceAutosave(*this);
   return describe(*this);
 }
+
+TopBarTexts GameData::topBarTexts() const {
+  return describe(*this);
+}

@@ -67,7 +67,7 @@ Scene_Ship::Scene_Ship()
   fInitShipTab();
   fInitFighterTab();
   fChangeTab(kShipTab);
-  startRefreshing();
+  startRefreshing(FirstRefresh::Counted);
 }
 
 void Scene_Ship::addTabs() {

@@ -80,7 +80,7 @@ Scene_Soldier::Scene_Soldier()
   fInitSoldierTab();
   fInitItemTab();
   fChangeTab(kSoldierTab);
-  startRefreshing();
+  startRefreshing(FirstRefresh::Counted);
   resumeTutorial();
 }
 

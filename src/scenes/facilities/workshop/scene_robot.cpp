@@ -40,7 +40,7 @@ Scene_Robot::Scene_Robot()
   addTabs();
   fRefreshUI();
   fChangeTab(kDrillTab);
-  startRefreshing();
+  startRefreshing(FirstRefresh::Counted);
   resumeTutorial();
 }
 
