@@ -1,6 +1,7 @@
-// The rules that the tower runs: super zombies and their fights, the detectors, the laser, firewall bombs,
-// supply boxes and what the operator says on the way down.
+// The rules that the tower runs: doors, super zombies and their fights, the detectors, the laser, firewall
+// bombs, supply boxes and what the operator says on the way down.
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "model/rules/bombs.h"
 #include "model/rules/briefings.h"
 #include "model/rules/detectors.h"
+#include "model/rules/doors.h"
 #include "model/rules/fight.h"
 #include "model/rules/floor_events.h"
 #include "model/rules/laser.h"
@@ -220,6 +222,113 @@ TEST_F(Tower, EachAreaIsAnnouncedOnceOnTheFloorAfterItsEntrance) {
     }
   }
   EXPECT_TRUE(reloaded().tutorial[Tutorial::LastAreaMessage]);
+}
+
+class Doors : public GameFixture {
+ protected:
+  // Runs the seconds up to the next wave and that wave.
+  std::vector<int> nextWave() {
+    for (int second = 1; second < 40; ++second) {
+      EXPECT_TRUE(rules::tickDoors(data).empty());
+    }
+    return rules::tickDoors(data);
+  }
+};
+
+TEST_F(Doors, AWaveGrowsWithTheDepthUpToTen) {
+  const struct {
+    int floor;
+    int doors;
+  } cases[] = {{5, 0}, {6, 1}, {50, 9}, {51, 10}, {5000, 10}};
+  for (const auto& c : cases) {
+    data.curFlr = c.floor;
+    data.openDoorCnt = 0;
+    data.flrTbl = {};
+    world.draws.clear();
+    for (int door = 0; door < 10; ++door) {
+      world.draws.insert(world.draws.end(), {door, 50});  // floor 2 + door, behind it survivors
+    }
+    EXPECT_EQ(static_cast<int>(nextWave().size()), c.doors) << c.floor;
+    EXPECT_EQ(data.openDoorCnt, c.doors) << c.floor;
+  }
+}
+
+// Below the main core the doors keep to floors 2 to 999, and a floor whose door is open is drawn again.
+TEST_F(Doors, ADoorOpensOnAClearedFloorWithoutOneAndHoldsCubesOneTimeInFive) {
+  struct Case {
+    bool isCubeEvent;
+    int draw;
+    Door kind;
+  };
+  for (const Case c : {Case{false, 19, Door::Cube},
+                       {false, 20, Door::Survivor},
+                       {true, 39, Door::Cube},
+                       {true, 40, Door::Survivor}}) {
+    data.curFlr = 1200;
+    data.flrTbl = {};
+    data.floorAt(2)->door = Door::Survivor;
+    data.openDoorCnt = 9;
+    data.rate2x_cubedoor = c.isCubeEvent;
+    world.draws = {998, 997, c.draw};
+    EXPECT_EQ(nextWave(), std::vector{999}) << c.draw;
+    EXPECT_EQ(data.floorAt(999)->door, c.kind) << c.draw;
+  }
+}
+
+// The doors of a wave still count while the next one is chosen, so it opens none and closes them all.
+TEST_F(Doors, ADoorStaysOpenForOneWave) {
+  data.curFlr = 6;
+  EXPECT_EQ(nextWave(), std::vector{2});
+  data.gamTotSec = 37;
+  EXPECT_EQ(nextWave(), std::vector{2});
+  EXPECT_EQ(data.floorAt(2)->door, Door::None);
+  EXPECT_EQ(data.openDoorCnt, 0);
+  EXPECT_EQ(nextWave(), std::vector{2});
+  EXPECT_EQ(data.openDoorCnt, 1);
+}
+
+// 9 levels of 15 are 135 %: one more survivor, and a 35 % chance of a third.
+TEST_F(Doors, ASurvivorDoorRescuesTheKindOfItsFloorUpToTheTotalsLimit) {
+  data.curFlr = 300;
+  data.totalrescue = 9999;
+  hire(Specialist::RescueForce, 9);
+  rules::openDoor(data, 150, Door::Survivor);
+  world.draws = {34};
+  const auto first = rules::emptyDoor(data, 150);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->survivorKind, 3);
+  EXPECT_EQ(first->count, 3);
+  EXPECT_TRUE(first->isFirstOfKind);
+  EXPECT_EQ(data.openDoorCnt, 0);
+  EXPECT_FALSE(rules::emptyDoor(data, 150));
+  EXPECT_EQ(reloaded().totalrescue, 10000);
+  EXPECT_EQ(reloaded().rescueTbl[3].rescueCnt, 3);
+  EXPECT_TRUE(reloaded().rescueTbl[3].rescueavail);
+  EXPECT_EQ(std::ranges::count(world.notices, "achievement " + data.gpgsAchiId[Achievement::Rescued10000]),
+            1);
+
+  rules::openDoor(data, 150, Door::Survivor);
+  world.draws = {35};
+  const auto second = rules::emptyDoor(data, 150);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->count, 2);
+  EXPECT_FALSE(second->isFirstOfKind);
+  EXPECT_EQ(reloaded().rescueTbl[3].rescueCnt, 5);
+  EXPECT_EQ(reloaded().totalrescue, 10000);
+}
+
+TEST_F(Doors, ACubeDoorGivesOneCubeAndItsExplanationOnce) {
+  data.curFlr = 300;
+  for (const bool isFirst : {true, false}) {
+    rules::openDoor(data, 40, Door::Cube);
+    const auto found = rules::emptyDoor(data, 40);
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->survivorKind);
+    EXPECT_EQ(found->count, 1);
+    EXPECT_EQ(found->isFirstOfKind, isFirst);
+  }
+  EXPECT_EQ(reloaded().smpTbl[kQuantumCube].smpCnt, 2);
+  EXPECT_TRUE(reloaded().tutorial[Tutorial::FirstCube]);
 }
 
 }  // namespace
