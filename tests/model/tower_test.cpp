@@ -67,6 +67,36 @@ TEST_F(Tower, ShallowWavesPlaceOneAndCountItOnce) {
   EXPECT_EQ(data.bossZmbCnt, 1);
 }
 
+// Its one-in-twenty roll is made only once the day's mission is open and no hyper boss is there.
+TEST_F(Tower, AHyperBossComesWhileTheDaysMissionIsOpenAndNoneIsThere) {
+  struct Case {
+    int floor;
+    bool isMissionTaken;
+    int kills, present, roll;
+    bool isHyper;
+  };
+  for (const Case c : {Case{150, false, 0, 0, 0, true},
+                       {150, false, 0, 0, 1, false},
+                       {150, false, 9, 0, 20, true},
+                       {99, false, 0, 0, 0, false},
+                       {150, true, 0, 0, 0, false},
+                       {150, false, 10, 0, 0, false},
+                       {150, false, 0, 1, 0, false}}) {
+    data.curFlr = c.floor;
+    data.flrTbl = {};
+    data.bossZmbCnt = 4;
+    data.HBmissionclear = c.isMissionTaken;
+    data.HBkillcount = c.kills;
+    data.hBossCnt = c.present;
+    world.draws = {0, c.roll, 7};
+    EXPECT_EQ(nextWave().arrived, std::vector{1}) << c.floor << c.kills << c.present << c.roll;
+    EXPECT_EQ(data.floorAt(1)->isHBoss, c.isHyper) << c.floor << c.kills << c.present << c.roll;
+    EXPECT_EQ(data.hBossCnt, c.present + (c.isHyper ? 1 : 0));
+    const bool isRolled = c.floor >= 100 && !c.isMissionTaken && c.kills < 10 && c.present == 0;
+    EXPECT_EQ(world.draws.size(), isRolled ? 1U : 2U) << c.floor << c.kills << c.present;
+  }
+}
+
 TEST_F(Tower, AFloorHoldsTheSuperZombieAndSurvivorsWhoseFloorsIncludeIt) {
   struct Case {
     int floor, boss, survivors;
@@ -179,6 +209,31 @@ TEST_F(Tower, ABombAddsItsPointsInSixtyFourBits) {
   EXPECT_EQ(reloaded().itemFWBombCnt, 0);
   rules::explodeBomb(data);
   EXPECT_EQ(data.gamDrlPts, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1'000'005);
+}
+
+// 170 minutes of the device's clock, less one minute for each percent of the bomb engineer.
+TEST_F(Tower, TheBombMakerHandsOverItsBatchOnceItsTimeIsPast) {
+  data.cashBMakeLvl = 1;
+  for (const int engineerLevel : {0, 10}) {
+    if (engineerLevel > 0) {
+      hire(Specialist::BombEngineer, engineerLevel);
+    }
+    const int batchSeconds = 10200 - 60 * engineerLevel;
+    data.cashBMakeStat = BombMakerState::Making;
+    data.cashBMakeTime = static_cast<int>(world.clock) - batchSeconds;
+    rules::advanceBombMaker(data);
+    EXPECT_EQ(data.cashBMakeStat, BombMakerState::Making) << engineerLevel;
+    EXPECT_EQ(rules::collectBombs(data), std::nullopt) << engineerLevel;
+    --data.cashBMakeTime;
+    rules::advanceBombMaker(data);
+    EXPECT_EQ(rules::collectBombs(data), data.bMakeTbl[1].value) << engineerLevel;
+    EXPECT_EQ(rules::collectBombs(data), std::nullopt) << engineerLevel;
+    EXPECT_EQ(rules::secondsUntilBombs(data), batchSeconds) << engineerLevel;
+  }
+  const GameData next = reloaded();
+  EXPECT_EQ(next.itemFWBombCnt, 2 * data.bMakeTbl[1].value);
+  EXPECT_EQ(next.cashBMakeStat, BombMakerState::Making);
+  EXPECT_EQ(next.cashBMakeTime, world.clock);
 }
 
 // A new game has no box on the last floor, but one loaded from an older save may.
