@@ -256,6 +256,65 @@ TEST_F(Tower, SupplyBoxesPayByDepthOnTheLastFloorTooAndOnce) {
 }
 
 // Floor 51 is the first area's entrance and floor 951 the last one's; below, the tower has no more names.
+TEST_F(Tower, AnInterstitialMayFollowASupplyBoxOnAnEvenFloorOnceTheReviewWasAsked) {
+  struct Case {
+    bool isReviewAsked;
+    int floor, draw;
+    bool isShown;
+  };
+  data.ad_percent_supply = 30;
+  for (const Case c :
+       {Case{false, 10, 0, false}, {true, 5, 0, false}, {true, 10, 29, true}, {true, 10, 30, false}}) {
+    data.tutorial[Tutorial::ReviewRequest] = c.isReviewAsked;
+    world.draws = {c.draw};
+    EXPECT_EQ(rules::rollAdAfterSupplyBox(data, c.floor), c.isShown) << c.floor << ' ' << c.draw;
+  }
+}
+
+TEST_F(Tower, ArrivalBriefingsComeOnceEachInTheirOrderAfterWhatEarnedThem) {
+  using enum rules::Briefing;
+  EXPECT_EQ(rules::takeBriefings(data), std::vector{Greeting});
+  EXPECT_TRUE(rules::takeBriefings(data).empty());
+  for (const Tutorial earned : {Tutorial::BarracksRecruited, Tutorial::WorkshopPartBuilt,
+                                Tutorial::VehicleSamplesSold, Tutorial::FirstSuperDna}) {
+    data.tutorial[earned] = true;
+  }
+  data.isEndless = true;
+  EXPECT_EQ(rules::takeBriefings(data),
+            (std::vector{BarracksDone, WorkshopDone, VehicleDone, ReviewRequest, EndingEpilogue}));
+  EXPECT_EQ(world.notices, std::vector{"achievement " + data.gpgsAchiId[Achievement::Epilogue]});
+  EXPECT_TRUE(rules::takeBriefings(data).empty());
+  EXPECT_TRUE(reloaded().tutorial[Tutorial::ReviewRequest]);
+}
+
+// The first door is opened for the hint; a player who found the barracks or the workshop needs none.
+TEST_F(Tower, TheFirstFloorsHintOnceAndNotAtWhatThePlayerFoundAlone) {
+  using enum rules::FloorHint;
+  struct Case {
+    int floor;
+    std::optional<Tutorial> seen;
+    std::optional<rules::FloorHint> hint;
+  };
+  for (const Case c : {Case{3, {}, FirstDoor},
+                       {4, {}, Barracks},
+                       {4, Tutorial::BarracksIntro, std::nullopt},
+                       {5, {}, Workshop},
+                       {5, Tutorial::WorkshopIntro, std::nullopt},
+                       {6, {}, std::nullopt}}) {
+    data.tutorial = {};
+    data.flrTbl = {};
+    data.openDoorCnt = 0;
+    if (c.seen) {
+      data.tutorial[*c.seen] = true;
+    }
+    data.curFlr = c.floor;
+    EXPECT_EQ(rules::takeFloorHint(data), c.hint) << c.floor;
+    EXPECT_EQ(rules::takeFloorHint(data), std::nullopt) << c.floor;
+    EXPECT_EQ(data.floorAt(2)->door, c.hint == FirstDoor ? Door::Survivor : Door::None) << c.floor;
+    EXPECT_EQ(data.openDoorCnt, c.hint == FirstDoor ? 1 : 0) << c.floor;
+  }
+}
+
 TEST_F(Tower, EachAreaIsAnnouncedOnceOnTheFloorAfterItsEntrance) {
   const struct {
     int reached;
