@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "bridge/callback_names.h"
 #include "replay/rig.h"
 #include "replay/sight.h"
 
@@ -26,9 +27,24 @@ class Monkey {
     } else {
       rig_.input(engine::InputEvent::Kind::BackKeyReleased);
     }
+    answerPurchases();
   }
 
+  // A new start forgets the host's calls.
+  void forgetCalls() { callsSeen_ = 0; }
+
  private:
+  // The replay's host answers nothing by itself, and a purchase left waiting would hold every later move
+  // on its overlay; the monkey answers as a store would, half the time with a sale.
+  void answerPurchases() {
+    const std::vector<RecordingHost::Call>& calls = rig_.host().calls();
+    for (; callsSeen_ < calls.size(); ++callsSeen_) {
+      if (calls[callsSeen_].front() == "purchaseIAB") {
+        bridge::callByName(below(2) == 0 ? "cppSetOKtoGiveCube" : "cppSetPendingtoFalse", {});
+      }
+    }
+  }
+
   // The standard distributions differ between libraries; a remainder does not.
   int below(auto limit) { return static_cast<int>(dice_() % static_cast<std::uint32_t>(limit)); }
 
@@ -48,6 +64,7 @@ class Monkey {
 
   Rig& rig_;
   std::mt19937 dice_;
+  std::size_t callsSeen_ = 0;
 };
 
 }  // namespace
@@ -58,6 +75,7 @@ void runMonkey(Rig& rig, int moves) {
     monkey.move();
     if (!rig.isRunning()) {
       rig.startAgain();
+      monkey.forgetCalls();
     }
   }
 }
