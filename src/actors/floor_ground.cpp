@@ -17,8 +17,12 @@ int zoneOf(int floor) {
 
 }  // namespace
 
+std::string groundPicture(int floor) {
+  return fmt::format("bg_{:03}(480x128).png", zoneOf(floor) / kZonesPerPicture + 1);
+}
+
 FloorGround::FloorGround(int floor)
-    : Chained(fmt::format("bg_{:03}(480x128).png", zoneOf(floor) / kZonesPerPicture + 1),
+    : Chained(groundPicture(floor),
               Rect{0, zoneOf(floor) % kZonesPerPicture * kFloorHeight, 480, kFloorHeight}) {}
 
 Sprite& addLiftGate(Node& floor) {

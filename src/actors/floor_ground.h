@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/sprite.h"
 
 namespace actors {
+
+// The picture that holds a floor's background among those of three other zones.
+[[nodiscard]] std::string groundPicture(int floor);
 
 // The 480 by 128 background of a floor, by its zone. Whatever stands on the floor is its child.
 class FloorGround : public engine::Chained<FloorGround, engine::Sprite> {
