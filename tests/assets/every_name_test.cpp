@@ -147,6 +147,32 @@ std::map<std::string, Names> builtNames() {
   return families;
 }
 
+// The animations among them, whose frames follow each other on one sprite.
+std::vector<Names> builtAnimations() {
+  std::vector<Names> animations;
+  for (int level = 1; level <= kTopLevel; ++level) {
+    animations.push_back(actors::memberPoses({.soldierLevel = level}, 0));
+  }
+  actors::SquadLook specialists;
+  specialists.hasSpecialist.fill(true);
+  for (int slot = 0; slot < kMaxSquadSize; ++slot) {
+    animations.push_back(actors::memberPoses(specialists, slot));
+  }
+  for (int boss = 0; boss < kFloorBossCount + kHyperBossCount; ++boss) {
+    Names pictures =
+        actors::bossPictures({.index = boss % kFloorBossCount, .isHyper = boss >= kFloorBossCount});
+    pictures.pop_back();  // the shadow
+    animations.push_back(pictures);
+  }
+  for (int kind = 0; kind < kSurvivorKindCount; ++kind) {
+    animations.push_back(actors::survivorLook(kind).steps);
+  }
+  for (int stack = 1; stack <= 3; ++stack) {
+    animations.push_back(cutscenes::cubeStackFrames(stack));
+  }
+  return animations;
+}
+
 class EveryName : public testing::Test {
  protected:
   assets::PackageIndex package_{PACKAGE_FOLDER};
@@ -187,7 +213,9 @@ TEST_F(EveryName, EveryNameThatTheCodeBuildsIsBuiltHere) {
 
 TEST_F(EveryName, TheFramesOfEveryAnimationAreThereAndDiffer) {
   ASSERT_GT(source_.animations.size(), 20U);
-  for (const auto& frames : source_.animations) {
+  std::vector<Names> animations = builtAnimations();
+  animations.insert(animations.end(), source_.animations.begin(), source_.animations.end());
+  for (const auto& frames : animations) {
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
       const auto image = package_.pixels(frames[frame]);
       ASSERT_TRUE(image) << frames[frame];
