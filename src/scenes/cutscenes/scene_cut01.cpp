@@ -1,7 +1,5 @@
 #include "scenes/cutscenes/scene_cut01.h"
 
-#include <fmt/format.h>
-
 #include "actors/effects.h"
 #include "actors/robot.h"
 #include "actors/survivor_looks.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "actors/boss.h"
 #include "actors/effects.h"
 #include "actors/squad.h"

@@ -1,7 +1,5 @@
 #include "scenes/main/finds.h"
 
-#include <fmt/format.h>
-
 #include "actors/survivor_looks.h"
 #include "model/rules/tutorial.h"
 #include "scenes/main/operator_messages.h"

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "actors/squad.h"
 #include "model/rules/barracks.h"
 #include "ui/kit.h"

@@ -1,7 +1,5 @@
 // What a new player sees after START: people flee along the road, and the vehicle answers the call.
 
-#include <fmt/format.h>
-
 #include "actors/survivor_looks.h"
 #include "model/rules/tutorial.h"
 #include "scenes/frontend/title/title_scene.h"
