@@ -50,9 +50,7 @@ const Twins kTwins[] = {
     {R"(flag(big)?/(no|bv|sj)\.png)", "Bouvet Island and Svalbard fly the flag of Norway"},
     {R"((h_)?boss_\d+_shadow\.png)", "a ground shadow depends only on the width of what casts it"},
     {R"(surv\d+_s\.png)", "every survivor casts the same ground shadow"},
-    {R"(d_map_line_\d+\.png)", "the path between two days of the map repeats its shape"},
     {R"(icon_reward_(raid_)?(\d+)\.png)", "a reward looks the same won from a giant or in a raid"},
-    {R"((icon_)?t_00[13]\.png)", "a turbine that fits the icon's box is its own icon"},
     {R"(icon_g_010\.png|icon_soldier\.png)", "the soldier's icon is that of his top level"},
     {R"(box_close\.png|icon_box\.png)", "the closed box is the box's icon"},
 };
