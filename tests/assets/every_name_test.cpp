@@ -15,6 +15,7 @@
 #include "actors/survivor_looks.h"
 #include "assets/package_index.h"
 #include "assets/source_names.h"
+#include "engine/pictures.h"
 #include "model/game_data.h"
 #include "scenes/battles/fight/cerem_boss.h"
 #include "scenes/battles/fleet/fleet_looks.h"
@@ -196,6 +197,18 @@ TEST_F(EveryName, EveryBuiltNameIsPackaged) {
 
 // A name that the code fills in while playing must be one that the families above build, or this
 // test would not see it.
+// A floor shows a band cut from a taller picture, which must hold it.
+TEST_F(EveryName, EveryFloorsGroundLiesWithinItsPicture) {
+  for (int floor = 1; floor <= kFloorCount + 1; ++floor) {
+    const auto picture = package_.pixels(actors::groundPicture(floor));
+    ASSERT_TRUE(picture) << actors::groundPicture(floor);
+    const engine::Rect band = actors::groundBand(floor);
+    EXPECT_LE((band.y + band.height) * engine::kPicturePixelsPerPoint,
+              static_cast<float>(picture->size.height))
+        << "floor " << floor << " in " << actors::groundPicture(floor);
+  }
+}
+
 TEST_F(EveryName, EveryNameThatTheCodeBuildsIsBuiltHere) {
   Names built;
   for (const auto& [family, names] : builtNames()) {
