@@ -13,12 +13,24 @@ using ui::scatter;
 constexpr Vec2 kFeet{0.5F, 0.275F};
 constexpr Color kInjuredSkin{255, 128, 128};
 
+std::string picturesOf(const BossLook& look) {
+  return look.isHyper ? fmt::format("h_boss_{:02}", look.index) : fmt::format("boss_{:02}", look.index + 1);
+}
+
+FrameNames stepsOf(const std::string& pictures) {
+  return frameNames(pictures + "_{:02}.png", 1, 4);
+}
+
 }  // namespace
 
+std::vector<std::string> bossPictures(const BossLook& look) {
+  std::vector<std::string> pictures = stepsOf(picturesOf(look));
+  pictures.push_back(picturesOf(look) + "_shadow.png");
+  return pictures;
+}
+
 Boss::Boss(const BossLook& look)
-    : pictures_(look.isHyper ? fmt::format("h_boss_{:02}", look.index)
-                             : fmt::format("boss_{:02}", look.index + 1)),
-      skin_(look.isInjured ? kInjuredSkin : Colors::White) {
+    : pictures_(picturesOf(look)), skin_(look.isInjured ? kInjuredSkin : Colors::White) {
   frame(pictures_ + "_01.png");
   anchor(kFeet).at(80, 30).scale(look.isGiant ? 1.5F : 1).color(skin_);
   addShadow(*this, pictures_ + "_shadow.png");
@@ -30,7 +42,7 @@ Boss& Boss::breathe() {
 }
 
 Boss& Boss::walk(float secondsPerFrame) {
-  return run(forever(animate(frameNames(pictures_ + "_{:02}.png", 1, 4), secondsPerFrame)));
+  return run(forever(animate(stepsOf(pictures_), secondsPerFrame)));
 }
 
 void Boss::advanceUnderFire() {

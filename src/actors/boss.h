@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/sprite.h"
 
@@ -12,6 +13,9 @@ struct BossLook {
   bool isGiant = false;
   bool isInjured = false;
 };
+
+// Every picture of a super zombie: its steps, the first of which is its stance, then its shadow.
+[[nodiscard]] std::vector<std::string> bossPictures(const BossLook& look);
 
 // A super zombie with its shadow. It faces right and is placed by its feet, at first where it enters a
 // fight.

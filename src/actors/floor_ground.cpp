@@ -17,9 +17,15 @@ int zoneOf(int floor) {
 
 }  // namespace
 
-FloorGround::FloorGround(int floor)
-    : Chained(fmt::format("bg_{:03}(480x128).png", zoneOf(floor) / kZonesPerPicture + 1),
-              Rect{0, zoneOf(floor) % kZonesPerPicture * kFloorHeight, 480, kFloorHeight}) {}
+std::string groundPicture(int floor) {
+  return fmt::format("bg_{:03}(480x128).png", zoneOf(floor) / kZonesPerPicture + 1);
+}
+
+Rect groundBand(int floor) {
+  return {0, static_cast<float>(zoneOf(floor) % kZonesPerPicture * kFloorHeight), 480, kFloorHeight};
+}
+
+FloorGround::FloorGround(int floor) : Chained(groundPicture(floor), groundBand(floor)) {}
 
 Sprite& addLiftGate(Node& floor) {
   return ui::addPicture(floor, "gate_ev.png", {400, 52});

@@ -7,6 +7,10 @@
 
 namespace actors {
 
+std::string robotPartPicture(char part, int level) {
+  return fmt::format("{}_{:03}.png", part, level);
+}
+
 RobotLook RobotLook::ofPlayer() {
   return {.drillLevel = g_Data.drlLvl, .bodyLevel = g_Data.bdyLvl, .turbineLevel = g_Data.turLvl};
 }
@@ -19,9 +23,9 @@ Robot::Robot(const RobotLook& look)
 }
 
 Robot& Robot::showParts(const RobotLook& look) {
-  frame(fmt::format("b_{:03}.png", look.bodyLevel));
-  turbine_.frame(fmt::format("t_{:03}.png", look.turbineLevel));
-  drill_.frame(fmt::format("d_{:03}.png", look.drillLevel));
+  frame(robotPartPicture('b', look.bodyLevel));
+  turbine_.frame(robotPartPicture('t', look.turbineLevel));
+  drill_.frame(robotPartPicture('d', look.drillLevel));
   return *this;
 }
 

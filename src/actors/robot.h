@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/sprite.h"
 
 namespace actors {
+
+// The picture of a robot part at a level: 'd' for the drill, 'b' for the body, 't' for the turbine.
+[[nodiscard]] std::string robotPartPicture(char part, int level);
 
 struct RobotLook {
   int drillLevel = 1;

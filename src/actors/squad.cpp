@@ -32,6 +32,10 @@ std::string poseName(std::string_view pictures, int pose) {
   return fmt::format("{}_{:02}.png", pictures, pose);
 }
 
+std::string picturesOf(const SquadLook& squad, int slot) {
+  return squad.hasSpecialist[slot] ? kPosts[slot].pictures : fmt::format("g_{:03}", squad.soldierLevel);
+}
+
 float restBetweenBursts(Weapon weapon, Pace pace) {
   const bool inBattle = pace == Pace::Battle;
   const float jitter = ui::scatter(10) / 100;
@@ -42,6 +46,17 @@ float restBetweenBursts(Weapon weapon, Pace pace) {
     case Weapon::Rifle: break;
   }
   return (inBattle ? 0.05F : 0.2F) + jitter;
+}
+
+// How many poses a member goes through with his weapon; a bazooka fires its rocket from the first.
+int poseCount(Weapon weapon) {
+  switch (weapon) {
+    case Weapon::Pistols: return 3;
+    case Weapon::Bazooka: return 1;
+    case Weapon::Rifle:
+    case Weapon::MachineGun: break;
+  }
+  return 2;
 }
 
 Action burstOf(Weapon weapon, std::string_view pictures) {
@@ -57,6 +72,19 @@ Action burstOf(Weapon weapon, std::string_view pictures) {
 }
 
 }  // namespace
+
+std::string soldierIcon(int level) {
+  return fmt::format("icon_g_{:03}.png", level);
+}
+
+std::vector<std::string> memberPoses(const SquadLook& squad, int slot) {
+  const int count = poseCount(squad.hasSpecialist[slot] ? kPosts[slot].weapon : Weapon::Rifle);
+  std::vector<std::string> poses;
+  for (int pose = 1; pose <= count; ++pose) {
+    poses.push_back(poseName(picturesOf(squad, slot), pose));
+  }
+  return poses;
+}
 
 std::string vehiclePicture(int level) {
   return fmt::format("car_{:03}.png", level);
@@ -75,9 +103,7 @@ SquadLook SquadLook::ofPlayer() {
 }
 
 SquadMember::SquadMember(const SquadLook& squad, int slot)
-    : slot_(slot),
-      isSpecialist_(squad.hasSpecialist[slot]),
-      pictures_(isSpecialist_ ? kPosts[slot].pictures : fmt::format("g_{:03}", squad.soldierLevel)) {
+    : slot_(slot), isSpecialist_(squad.hasSpecialist[slot]), pictures_(picturesOf(squad, slot)) {
   const Post& post = kPosts[slot];
   frame(poseName(pictures_, isSpecialist_ ? post.restingPose : 1));
   anchor(Anchor::BottomCentre).at(post.place).z(post.z);

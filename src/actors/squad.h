@@ -22,6 +22,11 @@ struct SquadLook {
 [[nodiscard]] std::string vehiclePicture(int level);
 [[nodiscard]] std::string vehicleShadowPicture(int level);
 
+// A soldier's icon at a level.
+[[nodiscard]] std::string soldierIcon(int level);
+// Every pose of the member on a post: a soldier of the squad's level, or the specialist in his place.
+[[nodiscard]] std::vector<std::string> memberPoses(const SquadLook& squad, int slot);
+
 // How long a member rests between bursts.
 enum class Pace { Skirmish, Battle };
 

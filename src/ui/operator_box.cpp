@@ -8,13 +8,17 @@ namespace ui {
 
 using namespace engine;
 
+std::string operatorPortrait(OperatorFace face) {
+  return fmt::format("operater_01_{:02}.png", static_cast<int>(face));
+}
+
 OperatorBox::OperatorBox(OperatorFace face, std::string_view words)
     : Chained("popup_green.png"), portrait_(add<Sprite>().anchor(Anchor::BottomLeft).at(5, 5)) {
   show(face).say(words);
 }
 
 OperatorBox& OperatorBox::show(OperatorFace face) {
-  portrait_.frame(fmt::format("operater_01_{:02}.png", static_cast<int>(face)));
+  portrait_.frame(operatorPortrait(face));
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/label.h"
@@ -9,6 +10,8 @@ namespace ui {
 
 // The operator's expressions, as her portraits are numbered.
 enum class OperatorFace { Calm = 1, Pleased = 2, Alarmed = 3 };
+
+[[nodiscard]] std::string operatorPortrait(OperatorFace face);
 
 // The green box in which the operator speaks: her portrait on the left, her words beside it.
 class OperatorBox : public engine::Chained<OperatorBox, engine::Sprite> {

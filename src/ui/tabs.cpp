@@ -4,8 +4,12 @@
 
 namespace ui {
 
+std::string tabPicture(const std::string& look, bool isChosen) {
+  return look + (isChosen ? "_on.png" : "_off.png");
+}
+
 Sprite& Tabs::addTab(int number, Node& page, Vec2 corner, const std::string& look) {
-  Sprite& picture = addPicture(*this, look + "_off.png", corner);
+  Sprite& picture = addPicture(*this, tabPicture(look, false), corner);
   add<Button>(picture.size()).showsPress().anchor(Anchor::BottomLeft).at(corner).onTap([this, number] {
     play(Sound::Click);
     onTap_(number);
@@ -23,7 +27,7 @@ Sprite& Tabs::addTab(int number, Node& page, Vec2 corner, std::string_view capti
 
 void Tabs::select(int number) {
   for (const Tab& tab : tabs_) {
-    tab.picture.frame(tab.look + (tab.number == number ? "_on.png" : "_off.png"));
+    tab.picture.frame(tabPicture(tab.look, tab.number == number));
     tab.page.visible(tab.number == number);
   }
 }

@@ -11,6 +11,9 @@ namespace ui {
 
 // A row of tabs, each of which shows one page and hides the others. A tap plays the click and tells the
 // screen the tab's number; the screen then calls select().
+// The picture of a tab of that look, chosen or not.
+[[nodiscard]] std::string tabPicture(const std::string& look, bool isChosen);
+
 class Tabs : public engine::Node {
  public:
   explicit Tabs(std::function<void(int)> onTap) : onTap_(std::move(onTap)) {}

@@ -151,6 +151,8 @@ TEST_F(Baker, NamesTheFileAndLineOfAFaultAndBakesTheRest) {
            {R"(<part name="p"/><picture name="b.png"><p w="1"/></picture>)", "no parameter 'w'"},
            {R"(<part name="p"><p/></part><picture name="b.png"><p/></picture>)", "without end"},
            {R"(<picture file="../b.png"/>)", "out of the package"},
+           {R"(<picture name="b.png"><show picture="c.png"/></picture>)", "unknown picture 'c.png'"},
+           {R"(<picture name="b.png"><flag code="QM" rect="0 0 10 10"/></picture>)", "no flag for 'QM'"},
            {R"(<picture name="b.png" size="600 600"><flat rect="0 0 600 600"/></picture>)", "too large"}}) {
     source("b", "\n\n" + line);
     EXPECT_THAT(bakePackage(folders).faults, ElementsAre(AllOf(HasSubstr("b.svg:3: "), HasSubstr(message))));

@@ -10,7 +10,6 @@ using cutscenes::wait;
 
 namespace {
 
-constexpr int kCredits = 10;
 constexpr float kRollSeconds = 20;
 constexpr float kFloorsPerSecond = 128 / 0.3F;
 
@@ -25,6 +24,10 @@ Action swinging() {
 }
 
 }  // namespace
+
+std::string cutscenes::creditPicture(int credit) {
+  return fmt::format("credit_{:02}.png", credit);
+}
 
 void Scene_CutEnd::fSeq10_CreditRoll() {
   if (!g_Data.isPhoneCalled) {
@@ -52,8 +55,8 @@ void Scene_CutEnd::fSeq10_CreditRoll() {
   worldLayer.add<Sprite>("eff_flash.png").rotation(-90).scale(1, 6).at(240, 300).opacity(0).run(flicker());
 
   auto& roll = add<Node>().at(100, -800);
-  for (int credit = 1; credit <= kCredits; ++credit) {
-    roll.add<Sprite>(fmt::format("credit_{:02}.png", credit)).at(240, 400);
+  for (int credit = 1; credit <= cutscenes::kCreditCount; ++credit) {
+    roll.add<Sprite>(cutscenes::creditPicture(credit)).at(240, 400);
   }
   roll.run(sequence(moveBy(kRollSeconds, {0, 1600}), call([this] { fFadeOutAndClose(); })));
 }

@@ -58,11 +58,14 @@ void addLoop(Node& world, const FrameNames& frames, float secondsPerFrame) {
 
 }  // namespace
 
+FrameNames cubeStackFrames(int stack) {
+  return frameNames(fmt::format("z_cube_0{}_{{}}.png", stack), 1, 4);
+}
+
 void addMainCore(Node& world, const std::string& floorTexture) {
   world.add<Sprite>(floorTexture, Rect{0, 384, 480, 128}).anchor(Anchor::Left).at(0, 400);
   for (int cube = 1; cube <= 3; ++cube) {
-    addLoop(world, frameNames(fmt::format("z_cube_0{}_{{}}.png", cube), 1, 4),
-            0.2F + ui::scatter(100) / 1000);
+    addLoop(world, cubeStackFrames(cube), 0.2F + ui::scatter(100) / 1000);
   }
   addLoop(world, frameNames("z_mainTerminal_{:02}.png", 1, 4), 0.2F);
 }

@@ -46,6 +46,12 @@ class FilmScene : public ui::GameScene {
 
 // The main core at the foot of the tower, on a set laid out for 480 by 800: its floor band, the three
 // data cubes and the main terminal, and apart from them the terminal's three flickering screens.
+// The pictures that the credits roll, from 1.
+inline constexpr int kCreditCount = 10;
+[[nodiscard]] std::string creditPicture(int credit);
+
+// The running lights of one of the main core's three stacks of data cubes, from 1.
+[[nodiscard]] engine::FrameNames cubeStackFrames(int stack);
 void addMainCore(engine::Node& world, const std::string& floorTexture);
 void addMainCoreScreens(engine::Node& world, int z);
 

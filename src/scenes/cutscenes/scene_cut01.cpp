@@ -1,9 +1,8 @@
 #include "scenes/cutscenes/scene_cut01.h"
 
-#include <fmt/format.h>
-
 #include "actors/effects.h"
 #include "actors/robot.h"
+#include "actors/survivor_looks.h"
 #include "actors/zombie.h"
 #include "bridge/requests.h"
 #include "model/rules/tutorial.h"
@@ -100,11 +99,14 @@ void Scene_Cut01::addRobot() {
 }
 
 Sprite& Scene_Cut01::addSurvivor(Vec2 feet, int lane, bool facesRight) {
-  const std::string look = fmt::format("surv{:02}_", ui::roll(kSurvivorLooks) + 1);
-  auto& survivor =
-      worldLayer.add<Sprite>(look + "1.png").anchor(Anchor::BottomCentre).at(feet).z(lane).flipX(facesRight);
-  actors::addShadow(survivor, look + "s.png").flipX(facesRight);
-  survivor.run(forever(animate(frameNames(look + "{}.png", 1, 4), 0.1F + ui::scatter(5) / 100)));
+  const actors::SurvivorLook look = actors::survivorLook(ui::roll(kSurvivorLooks));
+  auto& survivor = worldLayer.add<Sprite>(look.steps.front())
+                       .anchor(Anchor::BottomCentre)
+                       .at(feet)
+                       .z(lane)
+                       .flipX(facesRight);
+  actors::addShadow(survivor, look.shadow).flipX(facesRight);
+  survivor.run(forever(animate(look.steps, 0.1F + ui::scatter(5) / 100)));
   return survivor;
 }
 

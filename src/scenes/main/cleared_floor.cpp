@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "actors/boss.h"
 #include "actors/effects.h"
 #include "actors/squad.h"
+#include "actors/survivor_looks.h"
 #include "actors/zombie.h"
 #include "model/rules/fight.h"
 #include "model/rules/floor_events.h"
@@ -93,11 +92,11 @@ void ClearedFloor::swingDoor() {
 }
 
 void ClearedFloor::releaseSurvivors(int kind, int count) {
-  const std::string pictures = fmt::format("surv{:02}_", kind + 1);
-  const Action running = forever(animate(frameNames(pictures + "{}.png", 1, 4), 0.1F));
+  const actors::SurvivorLook look = actors::survivorLook(kind);
+  const Action running = forever(animate(look.steps, 0.1F));
   for (int place = 0; place < count; ++place) {
-    auto& survivor = add<Sprite>(pictures + "1.png").flipX().anchor(Anchor::BottomCentre).at(67, 42).z(1);
-    actors::addShadow(survivor, pictures + "s.png").flipX();
+    auto& survivor = add<Sprite>(look.steps.front()).flipX().anchor(Anchor::BottomCentre).at(67, 42).z(1);
+    actors::addShadow(survivor, look.shadow).flipX();
     survivor.visible(false).run(running);
     survivor.run(sequence(waitInLine(place), show(), moveBy(3, {480, 0}), removeSelf()));
   }

@@ -1,7 +1,6 @@
 #include "scenes/main/finds.h"
 
-#include <fmt/format.h>
-
+#include "actors/survivor_looks.h"
 #include "model/rules/tutorial.h"
 #include "scenes/main/operator_messages.h"
 #include "scenes/main/tags.h"
@@ -90,8 +89,7 @@ void supbox_Event2(Ceremony& ceremony, std::int64_t money) {
 
 void Ceremony_firstSurvivor(Node& scene, int kind) {
   Ceremony& ceremony = darken(scene, TAG_FIRST_SURVIVOR);
-  dropIn(ceremony, fmt::format("icon_s_{:03}.png", kind + 1), 0,
-         [&ceremony, kind] { Cerem_firstSurvi2(ceremony, kind); });
+  dropIn(ceremony, actors::survivorIcon(kind), 0, [&ceremony, kind] { Cerem_firstSurvi2(ceremony, kind); });
   ceremony.onClosed([&scene, kind] {
     if (kind == 0 && rules::markShown(g_Data, Tutorial::FirstRescue)) {
       fOLMessage(scene, tr(Text::TutorialRescued), ui::OperatorFace::Pleased);

@@ -30,7 +30,9 @@ void Surface::init_GAME() {
   addSupportArms();
   addGeneral();
   addTransporters();
-  upgradeCentre_ = &addMachine("upgradeCenter_ani{:02}.png", 0.2F).anchor(Anchor::BottomLeft).at(45, 665);
+  upgradeCentre_ = &addMachine(frameNames("upgradeCenter_ani{:02}.png", 1, 4), 0.2F)
+                        .anchor(Anchor::BottomLeft)
+                        .at(45, 665);
   addBombMachines();
 }
 
@@ -62,18 +64,18 @@ void Surface::driveToMarket(Sprite& vehicle) {
   vehicle.run(ui::shaking(0.05F, {0, 2}));
   vehicle.run(sequence(easeIn(moveBy(2, {-400, 0}), 2), easeOut(moveBy(3, {400, 0}), 2), delay(0.5F),
                        call([this, &vehicle] { fStopCarAnim(vehicle); })));
-  showMotorEngineer(3, 6);
+  showMotorEngineer(frameNames("sl_005_{:02}.png", 3, 6));
 }
 
 void Surface::fStopCarAnim(Sprite& vehicle) {
   vehicle.stopActions();
-  showMotorEngineer(1, 2);
+  showMotorEngineer(frameNames("sl_005_{:02}.png", 1, 2));
 }
 
-void Surface::showMotorEngineer(int firstPose, int lastPose) {
+void Surface::showMotorEngineer(const FrameNames& poses) {
   if (motorEngineer_ != nullptr) {
     motorEngineer_->stopActions();
-    motorEngineer_->run(forever(animate(frameNames("sl_005_{:02}.png", firstPose, lastPose), 0.2F)));
+    motorEngineer_->run(forever(animate(poses, 0.2F)));
   }
 }
 
@@ -105,8 +107,7 @@ Sprite* Surface::addSpecialist(Specialist who, const std::string& picture, Vec2 
   return g_Data.spelTbl[who].spelisOpen ? &add<Sprite>(picture).anchor(anchor).at(place) : nullptr;
 }
 
-Sprite& Surface::addMachine(std::string_view pictures, float secondsPerFrame) {
-  const FrameNames frames = frameNames(pictures, 1, 4);
+Sprite& Surface::addMachine(const FrameNames& frames, float secondsPerFrame) {
   return add<Sprite>(frames.front()).run(forever(animate(frames, secondsPerFrame)));
 }
 

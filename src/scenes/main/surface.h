@@ -28,7 +28,7 @@ class Surface : public Node {
   void addVehicle();
   void driveToMarket(Sprite& vehicle);
   void fStopCarAnim(Sprite& vehicle);
-  void showMotorEngineer(int firstPose, int lastPose);
+  void showMotorEngineer(const FrameNames& poses);
   void addGeneral();
   void addTransporters();
 
@@ -43,7 +43,7 @@ class Surface : public Node {
   // Gives null, and adds nothing, unless the specialist has been hired.
   Sprite* addSpecialist(Specialist who, const std::string& picture, Vec2 anchor, Vec2 place);
   // A sprite that plays the pictures numbered 1 to 4 for ever.
-  Sprite& addMachine(std::string_view pictures, float secondsPerFrame);
+  Sprite& addMachine(const FrameNames& frames, float secondsPerFrame);
 
   std::vector<Node*> haulers_;
   Sprite* fullVehicle_ = nullptr;

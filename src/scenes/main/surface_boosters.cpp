@@ -61,9 +61,10 @@ void Surface::showAlarms() {
 }
 
 void Surface::showCubeAlarm(bool isRaised) {
-  const char* pictures = isRaised ? "detector_alarm_{:02}.png" : "detector_idle_{:02}.png";
+  const FrameNames frames =
+      isRaised ? frameNames("detector_alarm_{:02}.png", 1, 4) : frameNames("detector_idle_{:02}.png", 1, 4);
   cubeDetector_->stopActions();
-  cubeDetector_->run(forever(animate(frameNames(pictures, 1, 4), 0.1F)));
+  cubeDetector_->run(forever(animate(frames, 0.1F)));
   cubeHalo_->visible(isRaised);
   if (cubeFinder_ != nullptr) {
     cubeFinder_->frame(isRaised ? "sl_105_02.png" : "sl_105_01.png");
@@ -87,11 +88,11 @@ void Surface::addSupportArms() {
 
 void Surface::addBombMachines() {
   if (g_Data.cashBBstrLvl > 0) {
-    addMachine("bomb_buster_{:02}.png", 0.1F).at(190, 750);
+    addMachine(frameNames("bomb_buster_{:02}.png", 1, 4), 0.1F).at(190, 750);
   }
   if (g_Data.cashBMakeLvl > 0) {
     bombHalo_ = &addReadyHalo(*this, kBombMakerPlace, 0.05F, 9);
-    addMachine("bomb_center_{:02}.png", 0.1F).at(kBombMakerPlace);
+    addMachine(frameNames("bomb_center_{:02}.png", 1, 4), 0.1F).at(kBombMakerPlace);
     bombCountdown_ = &add<Label>("0:00:00", 14).anchor(Anchor::TopCentre).at(280, 580);
     ui::addBox(*bombCountdown_, {0, 0, 50, 14}, Colors::Black, 128).z(-1);
     addSpecialist(Specialist::BombEngineer, "sl_107.png", Anchor::Centre, {330, 530});

@@ -62,10 +62,10 @@ void BoosterCeremony::Ceremony_Boosters() {
     case Booster::SuperArms: landSuperArms(); break;
     case Booster::BombStrength:
       ui::play(Sound::BossDetector);
-      lowerMachine("bomb_buster_{:02}.png");
+      lowerMachine(frameNames("bomb_buster_{:02}.png", 1, 4));
       break;
     case Booster::SearchShips: flyInSearchShip(); break;
-    case Booster::BombMaker: lowerMachine("bomb_center_{:02}.png"); break;
+    case Booster::BombMaker: lowerMachine(frameNames("bomb_center_{:02}.png", 1, 4)); break;
   }
 }
 
@@ -112,8 +112,7 @@ void BoosterCeremony::landSuperArms() {
       .run(thenReveal(sequence(descent(), actors::SupportArms::unfolding())));
 }
 
-void BoosterCeremony::lowerMachine(std::string_view framePattern) {
-  const FrameNames frames = frameNames(framePattern, 1, 4);
+void BoosterCeremony::lowerMachine(const FrameNames& frames) {
   addMachine(frames.front(), {g_Game_Center_X, 800})
       .run(forever(animate(frames, 0.1F)))
       .run(thenReveal(sequence(descent(), delay(0.5F))));

@@ -20,7 +20,7 @@ class BoosterCeremony : public ui::Ceremony {
   void flyInZombieDetector();
   void flyInSearchShip();
   void landSuperArms();
-  void lowerMachine(std::string_view framePattern);
+  void lowerMachine(const engine::FrameNames& frames);
 
   engine::Sprite& addMachine(const std::string& picture, engine::Vec2 feet);
   [[nodiscard]] engine::Action thenReveal(engine::Action arrival);

@@ -29,6 +29,21 @@ std::string flagEmoji(const std::string& code) {
   return emoji;
 }
 
+/// The flag as a PNG file, cut to what the font drew.
+std::string flagPng(const std::string& code) {
+  // 109 pixels is the size at which the font holds its bitmaps.
+  Image image(160, 160);
+  paintText(image.painter().get(), flagEmoji(code), "Noto Color Emoji 109px");
+  return image.cropped(image.visibleBox()).png();
+}
+
+/// What the font draws for a pair of letters that names no flag it has: a white flag with a question
+/// mark. ZZ stands for no country.
+const std::string& unknownFlagPng() {
+  static const std::string png = flagPng("ZZ");
+  return png;
+}
+
 }  // namespace
 
 Image renderSvg(const std::string& svg, int width, int height) {
@@ -51,10 +66,10 @@ std::string flagDataUri(const std::string& code) {
   if (code.size() != 2 || !g_ascii_isalpha(code[0]) || !g_ascii_isalpha(code[1])) {
     throw Error(fmt::format("'{}' is not a two-letter country code", code));
   }
-  // 109 pixels is the size at which the font holds its bitmaps.
-  Image image(160, 160);
-  paintText(image.painter().get(), flagEmoji(code), "Noto Color Emoji 109px");
-  const std::string png = image.cropped(image.visibleBox()).png();
+  const std::string png = flagPng(code);
+  if (png == unknownFlagPng()) {
+    throw Error(fmt::format("the emoji font has no flag for '{}'", code));
+  }
   const Owned<char> encoded(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
   return fmt::format("data:image/png;base64,{}", encoded.get());
 }

@@ -96,8 +96,8 @@ void OddsNumber::settle(float percent) {
   }
 }
 
-void spinBonus(Sprite& icon, std::string_view pattern, int kinds) {
-  icon.run(forever(animate(frameNames(pattern, 1, kinds), kBonusFrameSeconds)));
+void spinBonus(Sprite& icon, const FrameNames& kinds) {
+  icon.run(forever(animate(kinds, kBonusFrameSeconds)));
 }
 
 void settleBonus(Sprite& icon, const std::string& picture) {

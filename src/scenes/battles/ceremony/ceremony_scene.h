@@ -76,8 +76,8 @@ engine::Sprite& addResultRow(engine::Node& parent, const ResultLine& line, int i
                              float slide);
 
 // A bonus icon that spins through every kind of bonus until the odds settle; then it shows its own kind
-// and blinks. `pattern` names the icons by number, from 1 to `kinds`.
-void spinBonus(engine::Sprite& icon, std::string_view pattern, int kinds);
+// and blinks. `kinds` are the icons of every kind, in order.
+void spinBonus(engine::Sprite& icon, const engine::FrameNames& kinds);
 void settleBonus(engine::Sprite& icon, const std::string& picture);
 
 // A battle's title: grey against a foe met again, orange against a stronger one, green otherwise.

@@ -7,14 +7,20 @@
 #include "scenes/battles/fight/fight_tags.h"
 #include "ui/kit.h"
 
+std::string giantBonusIcon(int bonus) {
+  return fmt::format("icon_reward_{:03}.png", bonus + 1);
+}
+
 namespace {
 
 using namespace fight;
 
-constexpr int kGiantBonusCount = 9;
-
-std::string giantBonusIcon(int bonus) {
-  return fmt::format("icon_reward_{:03}.png", bonus + 1);
+FrameNames giantBonusIcons() {
+  FrameNames icons;
+  for (int bonus = 0; bonus < kGiantBonusCount; ++bonus) {
+    icons.push_back(giantBonusIcon(bonus));
+  }
+  return icons;
 }
 
 float squadPower() {
@@ -56,7 +62,7 @@ void Cerem_Boss::addGiantBonus() {
   auto& icon =
       add<Sprite>(giantBonusIcon(g_Data.bfGiantBonus)).at(g_Game_Center_X, 100).z(8).tag(TAG_GIANT_BONUS);
   if (g_Data.bfFirstTry) {
-    battles::spinBonus(icon, "icon_reward_{:03}.png", kGiantBonusCount);
+    battles::spinBonus(icon, giantBonusIcons());
   }
   icon.add<Label>(tr(Text::GiantZombieBonus), 18)
       .anchor(Anchor::BottomCentre)

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/boss.h"
 #include "actors/squad.h"
 #include "scenes/battles/ceremony/ceremony_scene.h"
 #include "ui/operator_box.h"
+
+// The icon of each bonus, from 0, that beating a giant may bring.
+inline constexpr int kGiantBonusCount = 9;
+[[nodiscard]] std::string giantBonusIcon(int bonus);
 
 // The squad's fight with a super zombie, as the tower decided and paid it: the alarm, the squad, the
 // attack, the odds and the result. A lost fight offers to track the injured zombie down again, for

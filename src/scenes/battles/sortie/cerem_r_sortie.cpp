@@ -10,16 +10,23 @@
 #include "scenes/battles/sortie/sortie_tags.h"
 #include "ui/kit.h"
 
+std::string raidRewardIcon(int reward) {
+  return fmt::format("icon_reward_raid_{:03}.png", reward);
+}
+
 namespace {
 
 using namespace sortie;
 
-constexpr int kRewardIconCount = 9;
 constexpr Vec2 kBossPlace{240, 386};
 constexpr Vec2 kShieldCentre{128, 128};
 
-std::string rewardIcon(int number) {
-  return fmt::format("icon_reward_raid_{:03}.png", number);
+FrameNames raidRewardIcons() {
+  FrameNames icons;
+  for (int reward = 1; reward <= kRaidRewardCount; ++reward) {
+    icons.push_back(raidRewardIcon(reward));
+  }
+  return icons;
 }
 
 std::string bossName() {
@@ -65,10 +72,10 @@ void Cerem_R_Sortie::addWorldMap() {
 }
 
 void Cerem_R_Sortie::addRewardIcon() {
-  auto& icon = add<Sprite>(rewardIcon(g_Data.sortieSpecialType + 1)).anchor(Anchor::TopLeft).at(410, 220);
+  auto& icon = add<Sprite>(raidRewardIcon(g_Data.sortieSpecialType + 1)).anchor(Anchor::TopLeft).at(410, 220);
   icon.z(8).tag(TAG_REWARD_ICON);
   if (g_Data.sortieIsFirst) {
-    battles::spinBonus(icon, "icon_reward_raid_{:03}.png", kRewardIconCount);
+    battles::spinBonus(icon, raidRewardIcons());
   }
   rewardIcon_ = icon;
   add<Label>(tr(Text::StrongShieldBonus), 18)
@@ -223,6 +230,6 @@ void Cerem_R_Sortie::fRatioAnimEnd() {
     odds_->settle(g_Data.sortieChance);
   }
   if (rewardIcon_ && g_Data.sortieIsFirst) {
-    battles::settleBonus(*rewardIcon_, rewardIcon(g_Data.sortieSpecialType + 1));
+    battles::settleBonus(*rewardIcon_, raidRewardIcon(g_Data.sortieSpecialType + 1));
   }
 }

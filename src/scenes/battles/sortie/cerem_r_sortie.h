@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "scenes/battles/ceremony/ceremony_scene.h"
 #include "ui/operator_box.h"
+
+// The icon of each reward, from 1, that breaking a shield for the first time may bring.
+inline constexpr int kRaidRewardCount = 9;
+[[nodiscard]] std::string raidRewardIcon(int reward);
 
 // One raid sortie as the fleet screen resolved it: the raid boss behind its shield, the ship and its
 // fighters, their attack, the odds and the result. A failed sortie offers an emergency supply for

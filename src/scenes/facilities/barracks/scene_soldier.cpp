@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "actors/squad.h"
 #include "model/rules/barracks.h"
 #include "model/rules/tutorial.h"
 #include "scenes/facilities/barracks/squad_ceremonies.h"
@@ -105,7 +106,7 @@ void Scene_Soldier::addSoldierRow(int level) {
   const t_soldier_level& soldier = g_Data.solTbl[level - 1];
   const int next = g_Data.solLvl + 1;
   const float top = fromTop(kSoldierListDepth) - ui::kRowPitch * static_cast<float>(level);
-  Sprite& row = facilities::addLevelRow(soldierLayer_, top, fmt::format("icon_g_{:03}.png", level));
+  Sprite& row = facilities::addLevelRow(soldierLayer_, top, actors::soldierIcon(level));
   const std::string power = level <= next ? fmt::format("{:3.0f}", soldier.power) : "???";
   facilities::addRowLine(row, tr(soldier.nameTextId), 16, {78, 36}).color(Colors::Olive);
   facilities::addRowLine(row, fmt::format("{} : {}", tr(Text::Ap), power), 18, {78, 16});

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
+#include "actors/squad.h"
 #include "model/rules/barracks.h"
 #include "ui/kit.h"
 
@@ -22,11 +21,11 @@ constexpr std::array<Place, kMaxSquadSize> kFormation{
     {{240, 0, 1}, {178, 24, 0}, {302, 24, 0}, {116, 0, 1}, {364, 0, 1}}};
 
 std::string atEase(int level) {
-  return fmt::format("icon_g_{:03}.png", level);
+  return actors::soldierIcon(level);
 }
 
 FrameNames firingPoses() {
-  return {fmt::format("g_{:03}_01.png", g_Data.solLvl), fmt::format("g_{:03}_02.png", g_Data.solLvl)};
+  return actors::memberPoses({.soldierLevel = g_Data.solLvl}, 0);
 }
 
 }  // namespace

@@ -27,11 +27,15 @@ Label& addLine(Node& row, std::string_view text, Vec2 anchor, Vec2 place) {
 
 }  // namespace
 
+std::string hyperBossBar(int weekDay) {
+  return fmt::format("bar_hboss_0{}.png", weekDay);
+}
+
 void Scene_CommCenter::addDailyMissionRow() {
   const int weekDay = g_Data.HBgameWDay;
   const t_superzombie& boss = rules::todaysHyperBoss(g_Data);
   Sprite& row = missionLayer.addRow(slotTop(1), "list_hzombie(432x74).png");
-  ui::addPicture(row, fmt::format("bar_hboss_0{}.png", weekDay));
+  ui::addPicture(row, hyperBossBar(weekDay));
   addLine(row, fmt::format("{} {}", tr(Text::Sunday + weekDay), tr(Text::TabMission)), Anchor::BottomLeft,
           {11, 47})
       .run(ui::alternating(0.1F, Colors::Green, Colors::Yellow));

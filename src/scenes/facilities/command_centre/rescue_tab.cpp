@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "actors/survivor_looks.h"
 #include "model/rules/rescue.h"
 #include "scenes/facilities/command_centre/claim_button.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
@@ -49,7 +50,7 @@ void Scene_CommCenter::addRescueRow(int kind) {
     return;
   }
   row.add<Sprite>("people_shadow.png").anchor(Anchor::BottomCentre).at(37, 5);
-  row.add<Sprite>(fmt::format("icon_s_{:03}.png", kind + 1)).anchor(Anchor::BottomCentre).at(37, 5);
+  row.add<Sprite>(actors::survivorIcon(kind)).anchor(Anchor::BottomCentre).at(37, 5);
   addLine(row, place + fmt::format("{}~{}F", survivor.firstFlr, survivor.lastFlr), 18, {75, 27})
       .color(Colors::Olive);
   addLine(row, goalOf(rescue), 20, {75, 4}).color(goalColourOf(kind)).tag(TAG_RESCUE_GOAL);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "actors/boss.h"
 #include "model/rules/research.h"
 #include "scenes/facilities/command_centre/scene_comm_center.h"
 #include "ui/kit.h"
@@ -21,10 +22,14 @@ Label& addButtonLine(Node& button, std::string_view text, Vec2 anchor, Vec2 plac
 }
 
 std::string pictureOf(int boss) {
-  return fmt::format("boss_{:02}_01.png", boss + 1);
+  return actors::bossPictures({.index = boss}).front();
 }
 
 }  // namespace
+
+std::string superZombieIcon(int boss) {
+  return fmt::format("icon_sz_{:03}.png", boss + 1);
+}
 
 void Scene_CommCenter::fInitBoStudyTab() {
   ui::addListHeader(researchLayer, slotTop(0), "tuto_zombie.png",
@@ -39,7 +44,7 @@ void Scene_CommCenter::addResearchRow(int boss) {
   const t_superzombie& zombie = g_Data.bossTbl[boss];
   const bool isMet = zombie.bosscanResrch;
   Sprite& row = researchLayer.addRow(slotTop(boss + 1));
-  const std::string picture = isMet ? fmt::format("icon_sz_{:03}.png", boss + 1) : "icon_normal.png";
+  const std::string picture = isMet ? superZombieIcon(boss) : "icon_normal.png";
   row.add<Sprite>(picture).anchor(Anchor::BottomCentre).at(37, 5);
   const std::string title =
       isMet ? tr(zombie.nameTextId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "model/rules/daily_mission.h"
 #include "ui/button.h"
@@ -10,6 +11,10 @@
 
 // The command centre: missions and their stories, the day's hyper-boss mission, rewards for rescued
 // survivors, and the research of super zombies.
+// The banner of the hyper boss of a week day, from Sunday as 0, and a floor boss's icon, from 0.
+[[nodiscard]] std::string hyperBossBar(int weekDay);
+[[nodiscard]] std::string superZombieIcon(int boss);
+
 class Scene_CommCenter : public ui::FacilityScene {
  public:
   static std::unique_ptr<engine::Scene> createScene();

@@ -73,13 +73,17 @@ void fillNextRow(Node& row, Equipment equipment, int level, const UpgradeCallbac
 
 }  // namespace
 
+std::string upgradeIcon(Equipment equipment, int level) {
+  return fmt::format(fmt::runtime(kLooks[equipment].icons), level);
+}
+
 void addUpgradeRows(ui::ScrollList& list, Equipment equipment, const UpgradeCallbacks& callbacks) {
   const TrackLook& look = kLooks[equipment];
   const int current = rules::levelOf(g_Data, equipment);
   float top = fromTop(kListDepth);
   for (int level = 1; level <= kTopLevel; ++level) {
     top -= ui::kRowPitch;
-    Sprite& row = addLevelRow(list, top, fmt::format(fmt::runtime(look.icons), level));
+    Sprite& row = addLevelRow(list, top, upgradeIcon(equipment, level));
     if (level == current + 1) {
       fillNextRow(row, equipment, level, callbacks);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "model/rules/upgrades.h"
 #include "ui/button.h"
@@ -15,6 +16,9 @@ struct UpgradeCallbacks {
   std::function<void(ui::Button&)> onPlan;
   std::function<void(ui::Button&)> onBuild;
 };
+
+// The icon of a piece of equipment at a level.
+[[nodiscard]] std::string upgradeIcon(rules::Equipment equipment, int level);
 
 // The ten levels of a piece of equipment, below the list's header. The next level's row has the button that
 // buys its plan or builds it, which glows if that is possible at this moment.

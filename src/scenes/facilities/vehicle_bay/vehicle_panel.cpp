@@ -50,9 +50,13 @@ Sprite& VehiclePanel::addFullWarning() {
   return warning.scaleX(g_Game_Rate_X).run(forever(sequence(fadeTo(0.5F, 128), fadeIn(0.5F))));
 }
 
+std::string licenceMark(int pressLevel) {
+  return fmt::format("mark_license_{}.png", pressLevel + 1);
+}
+
 void VehiclePanel::addLicenceBadge() {
   Sprite& badge = ui::addPicture(*this, "mark_license.png", {across(17), fromTop(335)});
-  ui::addPicture(badge, fmt::format("mark_license_{}.png", g_Data.cashSmpPrsLvl + 1));
+  ui::addPicture(badge, licenceMark(g_Data.cashSmpPrsLvl));
 }
 
 Label& VehiclePanel::addCaption(std::string_view text, float belowTop) {

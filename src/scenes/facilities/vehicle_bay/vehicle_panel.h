@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/label.h"
 #include "engine/sprite.h"
 
 namespace facilities {
+
+// The mark on the vehicle's licence for the level of its sample press.
+[[nodiscard]] std::string licenceMark(int pressLevel);
 
 // The upper half of the vehicle bay: the vehicle in use, what it can carry and what it carries.
 class VehiclePanel : public engine::Node {

@@ -1,5 +1,7 @@
 #include "scenes/facilities/workshop/robot_panel.h"
 
+#include <fmt/format.h>
+
 #include "model/rules/economy.h"
 #include "scenes/facilities/workshop/robot_parts.h"
 #include "ui/kit.h"

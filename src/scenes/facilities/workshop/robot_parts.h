@@ -3,8 +3,7 @@
 #include <array>
 #include <string>
 
-#include <fmt/format.h>
-
+#include "actors/robot.h"
 #include "model/rules/upgrades.h"
 
 namespace facilities {
@@ -15,7 +14,7 @@ struct RobotPart {
   char initial;
   int z;
 
-  [[nodiscard]] std::string picture(int level) const { return fmt::format("{}_{:03}.png", initial, level); }
+  [[nodiscard]] std::string picture(int level) const { return actors::robotPartPicture(initial, level); }
 };
 
 inline constexpr RobotPart kDrill{rules::Equipment::Drill, 'd', 2};

@@ -33,6 +33,14 @@ void slideInFromLeft(Node& node, Vec2 target, float afterSeconds) {
 
 }  // namespace
 
+std::string dailyStopPicture(int day) {
+  return fmt::format("d_map_icon_{:03}.png", day);
+}
+
+std::string dailyRoadPicture(int day) {
+  return fmt::format("d_map_line_{:03}.png", day);
+}
+
 DailyMap::DailyMap(int day) : Ceremony(0), day_(day) {
   run(fadeTo(0.5F, 200));
   addRoute();
@@ -44,7 +52,7 @@ DailyMap::DailyMap(int day) : Ceremony(0), day_(day) {
 void DailyMap::addRoute() {
   auto& map = add<Node>().x(kSlide).run(moveTo(0.2F, {}));
   for (int day = 1; day <= kDailyBonusDays; ++day) {
-    auto& stop = ui::addPicture(map, fmt::format("d_map_icon_{:03}.png", day));
+    auto& stop = ui::addPicture(map, dailyStopPicture(day));
     if (day > day_) {
       stop.opacity(kFaded);
     } else if (day == day_) {
@@ -52,8 +60,7 @@ void DailyMap::addRoute() {
     }
   }
   for (int day = 1; day < kDailyBonusDays; ++day) {
-    ui::addPicture(map, fmt::format("d_map_line_{:03}.png", day))
-        .opacity(day < day_ ? engine::kOpaque : kFaded);
+    ui::addPicture(map, dailyRoadPicture(day)).opacity(day < day_ ? engine::kOpaque : kFaded);
   }
   for (int day = 1; day < day_; ++day) {
     map.add<Sprite>("mark_stamp.png").at(pointOfDay(day));

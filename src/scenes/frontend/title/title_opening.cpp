@@ -1,7 +1,6 @@
 // What a new player sees after START: people flee along the road, and the vehicle answers the call.
 
-#include <fmt/format.h>
-
+#include "actors/survivor_looks.h"
 #include "model/rules/tutorial.h"
 #include "scenes/frontend/title/title_scene.h"
 
@@ -11,14 +10,14 @@ constexpr int kRunners = 30;
 constexpr int kRunnerKinds = 10;
 
 void addRunner(Node& road, float setsOffAfter) {
-  const std::string look = fmt::format("surv{:02}_", ui::roll(kRunnerKinds) + 1);
+  const actors::SurvivorLook look = actors::survivorLook(ui::roll(kRunnerKinds));
   const float lane = 120 + ui::scatter(20);
   const float seconds = 1 + ui::scatter(10) / 20;
 
   auto& runner =
-      road.add<Sprite>(look + "1.png").anchor(Anchor::BottomCentre).at(g_Game_Width + 40, lane).z(1);
-  ui::addPicture(runner, look + "s.png").opacity(128).z(-1);
-  runner.run(forever(animate(frameNames(look + "{}.png", 1, 4), 0.1F)));
+      road.add<Sprite>(look.steps.front()).anchor(Anchor::BottomCentre).at(g_Game_Width + 40, lane).z(1);
+  ui::addPicture(runner, look.shadow).opacity(128).z(-1);
+  runner.run(forever(animate(look.steps, 0.1F)));
   runner.run(sequence(delay(setsOffAfter), moveBy(seconds, {-(g_Game_Width + 60), 0}), removeSelf()));
 }
 

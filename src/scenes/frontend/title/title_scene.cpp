@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actors/squad.h"
 #include "bridge/requests.h"
 #include "model/rules/announcements.h"
 #include "model/rules/gifts.h"
@@ -133,8 +134,8 @@ void Scene_Title::addVehicle() {
   const auto addPart = [this](const std::string& name) -> Sprite& {
     return add<Sprite>(name).anchor(Anchor::BottomCentre).at(g_Game_Center_X, 140);
   };
-  vehicleShadow_ = addPart(fmt::format("car_{:03}_s.png", g_Data.carLvl));
-  vehicle_ = addPart(fmt::format("car_{:03}.png", g_Data.carLvl)).run(ui::shaking(0.05F, {0, 2}));
+  vehicleShadow_ = addPart(actors::vehicleShadowPicture(g_Data.carLvl));
+  vehicle_ = addPart(actors::vehiclePicture(g_Data.carLvl)).run(ui::shaking(0.05F, {0, 2}));
   frontend::lightUpLater(*vehicle_);
 }
 
