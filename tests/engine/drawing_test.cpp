@@ -136,8 +136,12 @@ TEST_F(Drawing, PagesThatWereNotDrawnForLongestAreLetGo) {
 
 TEST_F(Drawing, PagesAskedForBecomeTexturesAheadOnlyWithinTheBudgetAndAreDecodedAgainWhenDrawn) {
   constexpr std::size_t kBudget = std::size_t{128} << 20;
-  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"}) {
+  const auto names = {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
+  // All written before any is asked for, since the threads read the files as they decode.
+  for (const char* name : names) {
     paper.files[name] = "4096 2048";
+  }
+  for (const char* name : names) {
     static_cast<void>(stageDirector.pictures().frame(name));
   }
   for (int frame = 0; frame < 100; ++frame) {
@@ -145,7 +149,7 @@ TEST_F(Drawing, PagesAskedForBecomeTexturesAheadOnlyWithinTheBudgetAndAreDecoded
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(stageDirector.pictures().residentBytes(), kBudget);
-  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"}) {
+  for (const char* name : names) {
     scene().add<Sprite>(name);
   }
   stageDirector.draw();
