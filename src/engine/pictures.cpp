@@ -98,6 +98,11 @@ unsigned decodingThreads() {
   return std::clamp(processors > 1 ? processors - 1 : 1U, 1U, kMostDecodingThreads);
 }
 
+// With a single processor a page decoded ahead only takes time from the frame that waits for another.
+bool decodesAsked() {
+  return std::thread::hardware_concurrency() != 1;
+}
+
 }  // namespace
 
 // A few threads that decode pages in the order they were asked for, started with the first page and
@@ -288,7 +293,7 @@ void Pictures::preload(const std::string& name) {
 void Pictures::startDecoding(Page* page) {
   constexpr std::uint64_t kFramesBetweenAsks = 600;
   if (page == nullptr || page->texture || page->broken || page->file.empty() || page->decoding.valid() ||
-      (page->askedAt && framesDrawn_ - *page->askedAt < kFramesBetweenAsks)) {
+      (page->askedAt && framesDrawn_ - *page->askedAt < kFramesBetweenAsks) || !decodesAsked()) {
     return;
   }
   page->askedAt = framesDrawn_;

@@ -53,11 +53,18 @@ class WatchedCodec : public ImageCodec {
   mutable std::condition_variable changed_;
 };
 
+// Pages are decoded ahead only where there is more than one processor.
 class Decoding : public testing::Test {
  protected:
   Decoding() {
     for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png", "g.png", "h.png"}) {
       paper.files[name] = "100 50";
+    }
+  }
+
+  void SetUp() override {
+    if (std::thread::hardware_concurrency() == 1) {
+      GTEST_SKIP() << "one processor";
     }
   }
 

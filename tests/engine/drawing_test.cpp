@@ -135,6 +135,9 @@ TEST_F(Drawing, PagesThatWereNotDrawnForLongestAreLetGo) {
 }
 
 TEST_F(Drawing, PagesAskedForBecomeTexturesAheadOnlyWithinTheBudgetAndAreDecodedAgainWhenDrawn) {
+  if (std::thread::hardware_concurrency() == 1) {
+    GTEST_SKIP() << "pages are decoded ahead only where there is more than one processor";
+  }
   constexpr std::size_t kBudget = std::size_t{128} << 20;
   const auto names = {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
   // All written before any is asked for, since the threads read the files as they decode.
