@@ -34,6 +34,7 @@ class Page {
   std::future<std::optional<Image>> decoding;
   std::unique_ptr<Texture> texture;
   std::uint64_t lastUsed = 0;
+  std::optional<std::uint64_t> askedAt;  // the frame count when it last began decoding on being asked for
 };
 
 }  // namespace engine

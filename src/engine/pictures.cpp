@@ -4,6 +4,10 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <pugixml.hpp>
 
@@ -15,8 +19,12 @@ namespace {
 // Beyond this, pages that the last frame did not need are let go, and no more are preloaded. The tower
 // preloads about 119 MiB and draws its backdrop besides, so less would evict pages it soon draws again.
 constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
-// Decoding ahead must leave processors for the frame itself.
+// A preloaded page waits in memory until its turn to become a texture, one a frame, so only a few are
+// decoded ahead at once.
 constexpr std::size_t kMostPreloadsAtOnce = 3;
+// Decoding must leave a processor for the frame itself, and beyond a few threads the pages of one screen
+// are done no sooner.
+constexpr unsigned kMostDecodingThreads = 4;
 
 // The value that follows a key in a plist dictionary.
 pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
@@ -85,9 +93,109 @@ std::optional<Image> decodeFile(const Platform& platform, const std::string& fil
   return bytes ? platform.images.decode(*bytes) : std::nullopt;
 }
 
+unsigned decodingThreads() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return std::clamp(processors > 1 ? processors - 1 : 1U, 1U, kMostDecodingThreads);
+}
+
+// With a single processor a page decoded ahead only takes time from the frame that waits for another.
+bool decodesAsked() {
+  return std::thread::hardware_concurrency() != 1;
+}
+
 }  // namespace
 
-Pictures::Pictures(const Platform& platform) : platform_(platform), white_(&pageOfImage(whiteImage())) {
+// A few threads that decode pages in the order they were asked for, started with the first page and
+// joined when the pictures go. A page that the engine's thread must draw before any of them has begun it
+// is taken back and decoded there, rather than wait behind the others.
+class Pictures::Decoders {
+ public:
+  using Decoding = std::future<std::optional<Image>>;
+
+  explicit Decoders(const Platform& platform) : platform_(platform) {}
+  Decoders(const Decoders&) = delete;
+  Decoders& operator=(const Decoders&) = delete;
+
+  // Pages not begun are dropped; those being decoded are finished first.
+  ~Decoders() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+      waiting_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) {
+      thread.join();
+    }
+  }
+
+  [[nodiscard]] Decoding start(const Page& page) {
+    Task task([platform = platform_, file = page.file] { return decodeFile(platform, file); });
+    Decoding decoding = task.get_future();
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.push_back({&page, std::move(task)});
+      while (threads_.size() < decodingThreads()) {
+        threads_.emplace_back([this] { work(); });
+      }
+    }
+    wake_.notify_one();
+    return decoding;
+  }
+
+  // Decodes the page on the calling thread if no other has begun it.
+  void takeBack(const Page& page) {
+    Task task;
+    {
+      const std::scoped_lock lock(mutex_);
+      const auto job = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [&page](const Job& waiting) { return waiting.page == &page; });
+      if (job == waiting_.end()) {
+        return;
+      }
+      task = std::move(job->task);
+      waiting_.erase(job);
+    }
+    task();
+  }
+
+ private:
+  using Task = std::packaged_task<std::optional<Image>()>;
+  struct Job {
+    const Page* page;
+    Task task;
+  };
+
+  void work() {
+    for (Task task = next(); task.valid(); task = next()) {
+      task();
+    }
+  }
+
+  // Nothing once the pictures go.
+  Task next() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (stopping_) {
+      return {};
+    }
+    Task task = std::move(waiting_.front().task);
+    waiting_.pop_front();
+    return task;
+  }
+
+  Platform platform_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> waiting_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+Pictures::Pictures(const Platform& platform)
+    : platform_(platform),
+      white_(&pageOfImage(whiteImage())),
+      decoders_(std::make_unique<Decoders>(platform)) {
   white_->hasWhiteCorner = true;
   placeholder_ = wholePage(pageOfImage(placeholderImage()), 1);
   for (const std::string& name : platform_.package.list()) {
@@ -146,11 +254,15 @@ Frame Pictures::wholeFile(const std::string& name) {
 
 const Frame& Pictures::frame(const std::string& name) {
   const auto known = frames_.find(name);
-  return known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
+  const Frame& found =
+      known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
+  startDecoding(found.page);
+  return found;
 }
 
 Frame Pictures::cut(const std::string& name, const Rect& part) {
   Frame picture = wholeFile(name);
+  startDecoding(picture.page);
   if (picture.page != placeholder_.page) {
     // Half a pixel in from each edge, or filtering would blend the neighbouring parts in.
     picture.source = fractionOf(
@@ -175,16 +287,31 @@ void Pictures::preload(const std::string& name) {
   }
 }
 
+// A picture is asked for just before it is first drawn, mostly while a screen is built, so its page
+// decodes while the rest of the screen is made. A page asked for again soon after gets no second
+// decoding, so hidden nodes that keep asking cannot keep the threads busy.
+void Pictures::startDecoding(Page* page) {
+  constexpr std::uint64_t kFramesBetweenAsks = 600;
+  if (page == nullptr || page->texture || page->broken || page->file.empty() || page->decoding.valid() ||
+      (page->askedAt && framesDrawn_ - *page->askedAt < kFramesBetweenAsks) || !decodesAsked()) {
+    return;
+  }
+  page->askedAt = framesDrawn_;
+  page->decoding = decoders_->start(*page);
+  askedFor_.push_back(page);
+}
+
 void Pictures::beginFrame() {
   releaseOldPages();
   ++framesDrawn_;
-  finishPreloads();
+  finishAskedFor(finishPreloads());
 }
 
-// Keeps a few decodings going, and turns at most one finished page into a texture a frame.
-void Pictures::finishPreloads() {
+// Keeps a few decodings going, and turns at most one finished page into a texture a frame. Tells whether
+// it did.
+bool Pictures::finishPreloads() {
   if (preloads_.empty()) {
-    return;
+    return false;
   }
   const std::size_t room = kTextureBudget - std::min(kTextureBudget, residentBytes());
   std::erase_if(preloads_, [room](const Page* page) {
@@ -194,11 +321,36 @@ void Pictures::finishPreloads() {
   bool uploaded = false;
   for (Page* page : std::span(preloads_).first(std::min(preloads_.size(), kMostPreloadsAtOnce))) {
     if (!page->decoding.valid()) {
-      page->decoding = std::async(std::launch::async, decodeFile, platform_, page->file);
+      page->decoding = decoders_->start(*page);
     } else if (!uploaded && page->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       uploaded = texture(*page) != nullptr;
     }
   }
+  return uploaded;
+}
+
+// A page asked for that is decoded but not drawn yet becomes a texture in a frame that has not made one,
+// if it fits. One that does not fit lets its image go after a while; drawing it decodes it again.
+void Pictures::finishAskedFor(bool uploaded) {
+  constexpr std::uint64_t kFramesToHoldImage = 60;
+  const std::size_t room = kTextureBudget - std::min(kTextureBudget, residentBytes());
+  std::erase_if(askedFor_, [&](Page* page) {
+    if (page->texture || page->broken || !page->decoding.valid()) {
+      return true;
+    }
+    if (page->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return false;
+    }
+    if (!uploaded && page->bytes() <= room) {
+      uploaded = texture(*page) != nullptr;
+      return true;
+    }
+    if (framesDrawn_ - page->askedAt.value_or(0) > kFramesToHoldImage) {
+      page->decoding = {};
+      return true;
+    }
+    return false;
+  });
 }
 
 const Texture* Pictures::texture(Page& page) {
@@ -208,14 +360,23 @@ const Texture* Pictures::texture(Page& page) {
   }
   if (page.image) {
     page.texture = platform_.renderer.createTexture(*page.image);
-  } else if (const auto image =
-                 page.decoding.valid() ? page.decoding.get() : decodeFile(platform_, page.file)) {
+  } else if (const auto image = decoded(page)) {
     page.texture = platform_.renderer.createTexture(*image);
   } else {
     platform_.package.reportMissing(page.file);
   }
   page.broken = !page.texture;
   return page.texture.get();
+}
+
+// The first frame that draws a page waits for its decoding, so every frame shows what it would have
+// shown had the page been decoded at once.
+std::optional<Image> Pictures::decoded(Page& page) {
+  if (!page.decoding.valid()) {
+    return decodeFile(platform_, page.file);
+  }
+  decoders_->takeBack(page);
+  return page.decoding.get();
 }
 
 void Pictures::releaseOldPages() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,9 +16,10 @@ namespace engine {
 // Packaged pictures have this many pixels to the design point.
 inline constexpr float kPicturePixelsPerPoint = 2;
 
-// Every picture that the game can show, by name. Asking for one costs no decoding: a page becomes a
-// texture when it is first drawn, or ahead of that when preloaded, and the pages drawn longest ago are
-// let go when too many are held.
+// Every picture that the game can show, by name. Asking for one starts its page decoding on one of a few
+// threads, so that the pages of a new screen decode side by side while it is built; a page becomes a
+// texture when it is first drawn, or ahead of that when its decoding is done, and the pages drawn
+// longest ago are let go when too many are held.
 class Pictures {
  public:
   explicit Pictures(const Platform& platform);
@@ -43,11 +45,16 @@ class Pictures {
   [[nodiscard]] std::size_t residentBytes() const;
 
  private:
+  class Decoders;
+
   void readSheet(const std::string& name);
   Page* pageOfFile(const std::string& file);
   Page& pageOfImage(Image image);
   Frame wholeFile(const std::string& name);
-  void finishPreloads();
+  void startDecoding(Page* page);
+  bool finishPreloads();
+  void finishAskedFor(bool uploaded);
+  std::optional<Image> decoded(Page& page);
   void releaseOldPages();
 
   Platform platform_;
@@ -56,9 +63,12 @@ class Pictures {
   std::unordered_map<std::string, std::vector<Page*>> sheets_;
   std::unordered_map<std::string, Frame> frames_;
   std::vector<Page*> preloads_;
+  std::vector<Page*> askedFor_;  // decoding since they were asked for, and not drawn yet
   Page* white_;
   Frame placeholder_;
   std::uint64_t framesDrawn_ = 0;
+  // Last, so that its threads are joined before anything they read goes.
+  std::unique_ptr<Decoders> decoders_;
 };
 
 }  // namespace engine

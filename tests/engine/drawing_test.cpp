@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "stage.h"
 
 namespace engine {
@@ -129,6 +132,36 @@ TEST_F(Drawing, PagesThatWereNotDrawnForLongestAreLetGo) {
     EXPECT_EQ(paper.draws.size(), 1U);
     EXPECT_LE(stageDirector.pictures().residentBytes(), std::size_t{128} << 20);
   }
+}
+
+TEST_F(Drawing, PagesAskedForBecomeTexturesAheadOnlyWithinTheBudgetAndAreDecodedAgainWhenDrawn) {
+  if (std::thread::hardware_concurrency() == 1) {
+    GTEST_SKIP() << "pages are decoded ahead only where there is more than one processor";
+  }
+  constexpr std::size_t kBudget = std::size_t{128} << 20;
+  const auto names = {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
+  // All written before any is asked for, since the threads read the files as they decode.
+  for (const char* name : names) {
+    paper.files[name] = "4096 2048";
+  }
+  for (const char* name : names) {
+    static_cast<void>(stageDirector.pictures().frame(name));
+  }
+  for (int frame = 0; frame < 100; ++frame) {
+    stageDirector.draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(stageDirector.pictures().residentBytes(), kBudget);
+  for (const char* name : names) {
+    scene().add<Sprite>(name);
+  }
+  stageDirector.draw();
+  EXPECT_EQ(paper.draws.size(), 6U);
+  EXPECT_THAT(paper.missing, testing::IsEmpty());
+  scene().removeChildren();
+  stageDirector.draw();
+  stageDirector.draw();
+  EXPECT_LE(stageDirector.pictures().residentBytes(), kBudget);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Opening each screen from the tower the first time, when none of its pages is a texture yet. Each
-// case reports the longest frame of the second after the change, which is what a player sees stall.
+// Opening each screen from the tower the first time. Each case reports the longest frame of the second
+// after the change, which is what a player sees stall.
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +40,18 @@ double frameMilliseconds(replay::Rig& rig) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
+// The longest of the frames that follow a change of screen.
+double openingMilliseconds(replay::Rig& rig, ui::Screen screen, int frames) {
+  rig.director().replaceScene([screen] { return app::createScene(screen); });
+  double worst = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    worst = std::max(worst, frameMilliseconds(rig));
+  }
+  return worst;
+}
+
+// Nothing has been drawn before, so none of the screen's pages is a texture yet, not even those that it
+// shares with the tower.
 void firstOpening(benchmark::State& state, ui::Screen screen) {
   double longest = 0;
   for ([[maybe_unused]] auto opening : state) {
@@ -47,11 +59,25 @@ void firstOpening(benchmark::State& state, ui::Screen screen) {
     if (!bench::play(state, rig, kEverythingBuilt)) {
       return;
     }
-    rig.director().replaceScene([screen] { return app::createScene(screen); });
-    double worst = 0;
-    for (int frame = 0; frame < kFramesAfterChange; ++frame) {
-      worst = std::max(worst, frameMilliseconds(rig));
+    const double worst = openingMilliseconds(rig, screen, kFramesAfterChange);
+    state.SetIterationTime(worst / 1000);
+    longest = std::max(longest, worst);
+  }
+  state.counters["longest_ms"] = longest;
+}
+
+// As a player meets a screen: the one before it has been drawn for a while, so the pages they share and
+// those it preloaded are textures already.
+void firstVisit(benchmark::State& state, ui::Screen before, ui::Screen screen) {
+  constexpr int kFramesBefore = 180;
+  double longest = 0;
+  for ([[maybe_unused]] auto opening : state) {
+    replay::Rig rig;
+    if (!bench::play(state, rig, kEverythingBuilt)) {
+      return;
     }
+    openingMilliseconds(rig, before, kFramesBefore);
+    const double worst = openingMilliseconds(rig, screen, kFramesAfterChange);
     state.SetIterationTime(worst / 1000);
     longest = std::max(longest, worst);
   }
@@ -75,5 +101,16 @@ BENCHMARK_CAPTURE(firstOpening, title, ui::Screen::Title)->Apply(asOpenings);
 BENCHMARK_CAPTURE(firstOpening, dailyBonus, ui::Screen::Daily)->Apply(asOpenings);
 BENCHMARK_CAPTURE(firstOpening, openingFilm, ui::Screen::Opening)->Apply(asOpenings);
 BENCHMARK_CAPTURE(firstOpening, endingFilm, ui::Screen::Ending)->Apply(asOpenings);
+
+BENCHMARK_CAPTURE(firstVisit, tower, ui::Screen::Title, ui::Screen::Main)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, vehicleBay, ui::Screen::Main, ui::Screen::Car)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, workshop, ui::Screen::Main, ui::Screen::Robot)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, barracks, ui::Screen::Main, ui::Screen::Soldier)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, commandCentre, ui::Screen::Main, ui::Screen::CommCenter)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, patrol, ui::Screen::Main, ui::Screen::Patrol)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, enhanceCentre, ui::Screen::Main, ui::Screen::Enhance)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, shop, ui::Screen::Main, ui::Screen::Shop)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, options, ui::Screen::Main, ui::Screen::Option)->Apply(asOpenings);
+BENCHMARK_CAPTURE(firstVisit, dailyBonus, ui::Screen::Main, ui::Screen::Daily)->Apply(asOpenings);
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/sprite.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The paper platform's pictures, decoded slowly enough to be watched: each decoding waits for the gate
+// to open, or when pairs may pass, for a second decoding to run beside it.
+class WatchedCodec : public ImageCodec {
+ public:
+  explicit WatchedCodec(ImageCodec& paper) : paper_(paper) {}
+
+  std::optional<PixelSize> measure(std::string_view file) const override { return paper_.measure(file); }
+  std::optional<Image> decode(std::string_view file) const override {
+    std::unique_lock lock(mutex_);
+    ++begun;
+    mostAtOnce = std::max(mostAtOnce, ++running);
+    changed_.notify_all();
+    changed_.wait_for(lock, 2s, [this] { return open || (pairsPass && mostAtOnce > 1); });
+    --running;
+    return paper_.decode(file);
+  }
+  bool save(const Image& image, const std::string& path) const override { return paper_.save(image, path); }
+
+  void openGate() {
+    const std::scoped_lock lock(mutex_);
+    open = true;
+    changed_.notify_all();
+  }
+  [[nodiscard]] bool waitForBegun(int count) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 2s, [this, count] { return begun >= count; });
+  }
+
+  mutable int begun = 0;
+  mutable int running = 0;
+  mutable int mostAtOnce = 0;
+  bool open = false;
+  bool pairsPass = true;
+
+ private:
+  ImageCodec& paper_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+};
+
+// Pages are decoded ahead only where there is more than one processor.
+class Decoding : public testing::Test {
+ protected:
+  Decoding() {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png", "g.png", "h.png"}) {
+      paper.files[name] = "100 50";
+    }
+  }
+
+  void SetUp() override {
+    if (std::thread::hardware_concurrency() == 1) {
+      GTEST_SKIP() << "one processor";
+    }
+  }
+
+  PaperPlatform paper;
+  Platform plain = paper.services();
+  WatchedCodec codec{plain.images};
+  Platform watched{plain.package, codec, plain.renderer, plain.typesetter, plain.audio, plain.http};
+};
+
+TEST_F(Decoding, TheFirstFrameOfASceneWaitsForAllItsPagesDecodedSideBySide) {
+  Director director(watched);
+  director.setDesignSize({480, 800});
+  // Asked for in one order and drawn in the other, so the engine's thread needs the page asked for last.
+  director.runWithScene([] {
+    auto scene = std::make_unique<Scene>();
+    scene->add<Sprite>("a.png").at(100, 100).z(1);
+    scene->add<Sprite>("b.png").at(300, 300);
+    return scene;
+  });
+  director.draw();
+  EXPECT_EQ(paper.draws.size(), 2U);
+  EXPECT_EQ(director.pictures().residentBytes(), std::size_t{2} * 100 * 50 * 4);
+  EXPECT_GE(codec.mostAtOnce, 2);
+}
+
+TEST_F(Decoding, PicturesThatGoMidDecodingFinishWhatWasBegunAndDropTheRest) {
+  codec.pairsPass = false;
+  auto director = std::make_unique<Director>(watched);
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png", "g.png", "h.png"}) {
+    static_cast<void>(director->pictures().frame(name));
+  }
+  ASSERT_TRUE(codec.waitForBegun(1));
+  std::thread opener([this] {
+    std::this_thread::sleep_for(50ms);
+    codec.openGate();
+  });
+  director.reset();
+  EXPECT_EQ(codec.running, 0);
+  EXPECT_LT(codec.begun, 8);
+  opener.join();
+}
+
+}  // namespace
+}  // namespace engine
