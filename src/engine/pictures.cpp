@@ -16,9 +16,6 @@
 namespace engine {
 namespace {
 
-// Beyond this, pages that the last frame did not need are let go, and no more are preloaded. The tower
-// preloads about 119 MiB and draws its backdrop besides, so less would evict pages it soon draws again.
-constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
 // A preloaded page waits in memory until its turn to become a texture, one a frame, so only a few are
 // decoded ahead at once.
 constexpr std::size_t kMostPreloadsAtOnce = 3;

@@ -22,6 +22,11 @@ inline constexpr float kPicturePixelsPerPoint = 2;
 // longest ago are let go when too many are held.
 class Pictures {
  public:
+  // Beyond this, pages that the last frame did not need are let go, and no more are preloaded. The tower
+  // draws about 60 MiB a frame and preloads about 119 MiB; this keeps all it draws and most of the rest,
+  // and the whole game within about 260 MB with the software graphics driver.
+  static constexpr std::size_t kTextureBudget = std::size_t{112} << 20;
+
   explicit Pictures(const Platform& platform);
   ~Pictures();
 

@@ -130,7 +130,7 @@ TEST_F(Drawing, PagesThatWereNotDrawnForLongestAreLetGo) {
     stageDirector.draw();
     stageDirector.draw();
     EXPECT_EQ(paper.draws.size(), 1U);
-    EXPECT_LE(stageDirector.pictures().residentBytes(), std::size_t{128} << 20);
+    EXPECT_LE(stageDirector.pictures().residentBytes(), Pictures::kTextureBudget);
   }
 }
 
@@ -138,7 +138,8 @@ TEST_F(Drawing, PagesAskedForBecomeTexturesAheadOnlyWithinTheBudgetAndAreDecoded
   if (std::thread::hardware_concurrency() == 1) {
     GTEST_SKIP() << "pages are decoded ahead only where there is more than one processor";
   }
-  constexpr std::size_t kBudget = std::size_t{128} << 20;
+  constexpr std::size_t kPage = std::size_t{4096} * 2048 * 4;
+  constexpr std::size_t kBudget = Pictures::kTextureBudget;
   const auto names = {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
   // All written before any is asked for, since the threads read the files as they decode.
   for (const char* name : names) {
@@ -151,7 +152,7 @@ TEST_F(Drawing, PagesAskedForBecomeTexturesAheadOnlyWithinTheBudgetAndAreDecoded
     stageDirector.draw();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_EQ(stageDirector.pictures().residentBytes(), kBudget);
+  EXPECT_EQ(stageDirector.pictures().residentBytes(), kBudget / kPage * kPage);
   for (const char* name : names) {
     scene().add<Sprite>(name);
   }
