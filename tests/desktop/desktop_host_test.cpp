@@ -97,6 +97,20 @@ TEST_F(DesktopHostTest, AnAnswerInsideTheCallEndsTheWaitAtOnce) {
   EXPECT_EQ(screen.children().size(), 1U) << "the confirmation";
 }
 
+// The factory's layer orders nothing until it is placed; placed, it orders, and the answer brings the pack.
+TEST_F(DesktopHostTest, ACreatedWaitingLayerOrdersOncePlaced) {
+  start({.sandboxStore = true});
+  auto waiting = IAPCallLayer::createIAP(2);
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_FALSE(g_Data.iapPending);
+  EXPECT_EQ(g_Data.smpTbl[kQuantumCube].smpCnt, 0);
+  engine::Node screen;
+  const auto& placed = screen.adopt(std::move(waiting));
+  EXPECT_TRUE(placed.isRemoved());
+  EXPECT_EQ(g_Data.smpTbl[kQuantumCube].smpCnt, 1000);
+  EXPECT_EQ(screen.children().size(), 1U) << "the receipt";
+}
+
 TEST_F(DesktopHostTest, OpensOnlyWebLinks) {
   std::vector<std::string> opened;
   start({.openLink = [&](const std::string& url) { opened.push_back(url); }});

@@ -197,6 +197,52 @@ TEST_F(Film, TheEndingsPosesAndFlashesShow) {
   EXPECT_GE(hook->y(), jack.y() + 199);
 }
 
+// The index among the names of the frame that a sprite shows, or -1.
+int shownOf(replay::Rig& rig, const Sprite& sprite, const std::vector<std::string>& names) {
+  for (std::size_t at = 0; at < names.size(); ++at) {
+    const engine::Frame& frame = rig.director().pictures().frame(names[at]);
+    if (sprite.frame().page == frame.page && sprite.frame().source == frame.source) {
+      return static_cast<int>(at);
+    }
+  }
+  return -1;
+}
+
+// Jack's walk, which the opening never starts, runs through its four frames in turn; and Alice, told to
+// stop changing, keeps the stage she shows.
+TEST_F(Film, TheStepsThatNoPhaseTakesHoldTheirPoses) {
+  open("Intro", "Scene_Cut01");
+  play("enter fPlayerMove");
+  const std::vector<std::string> walk{"intro_unit_00.png", "intro_unit_01.png", "intro_unit_02.png",
+                                      "intro_unit_03.png"};
+  std::vector<int> seen;
+  for (const double until = now() + 0.85; now() < until; runTo(now() + 1 / 60.0)) {
+    const int shown = shownOf(rig, actor(TAG_OPENING_JACK), walk);
+    ASSERT_GE(shown, 0) << "at " << now() << " s";
+    if (seen.empty() || seen.back() != shown) {
+      seen.push_back(shown);
+    }
+  }
+  ASSERT_GE(seen.size(), 8U);
+  for (std::size_t step = 1; step < seen.size(); ++step) {
+    EXPECT_EQ(seen[step], (seen[step - 1] + 1) % 4) << "step " << step;
+  }
+
+  open("Ending", "Scene_CutEnd");
+  const std::vector<std::string> change{"ending_change_01.png", "ending_change_02.png",
+                                        "ending_change_03.png", "ending_change_04.png"};
+  runTo(31);
+  const int before = shownOf(rig, actor(TAG_ENDING_ALICE), change);
+  runTo(31.3);
+  EXPECT_NE(shownOf(rig, actor(TAG_ENDING_ALICE), change), before) << "she changes until told";
+  play("enter fStopChange");
+  const int held = shownOf(rig, actor(TAG_ENDING_ALICE), change);
+  ASSERT_GE(held, 0);
+  for (const double until = now() + 1; now() < until; runTo(now() + 1 / 60.0)) {
+    ASSERT_EQ(shownOf(rig, actor(TAG_ENDING_ALICE), change), held) << "at " << now() << " s";
+  }
+}
+
 // In a window of the layouts' shape and in a tall one: floors stream past without a gap, the floor label
 // stays clear of the band, the claw covers the whole window, and the countdown stays in view to its end.
 class FilmWindow : public Film, public testing::WithParamInterface<const char*> {};

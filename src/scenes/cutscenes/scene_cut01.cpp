@@ -31,6 +31,7 @@ Scene_Cut01::Scene_Cut01() : FilmScene(SCENE_CUT01), worldLayer(ui::addWideLayer
   fSeq01_Arrival();
   hideBannerAdJNI();
   rules::markShown(g_Data, Tutorial::OpeningFilm);
+  addEntry("fPlayerMove", [this] { fPlayerMove(); });
 }
 
 void Scene_Cut01::update(float /*dt*/) {
@@ -183,6 +184,11 @@ void Scene_Cut01::fPlayerKnock() {
       sequence(animate({"intro_unit_07.png", "intro_unit_06.png"}, 0.1F), ui::playing(Sound::CarKnock));
   jack().stopAction(ACT_OPENING_JACK);
   jack().run(sequence(knock, knock), ACT_OPENING_JACK);
+}
+
+void Scene_Cut01::fPlayerMove() {
+  jack().stopAction(ACT_OPENING_JACK);
+  jack().run(forever(animate(frameNames("intro_unit_0{}.png", 0, 3), 0.1F)), ACT_OPENING_JACK);
 }
 
 void Scene_Cut01::fSoldierStand() {

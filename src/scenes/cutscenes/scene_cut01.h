@@ -48,6 +48,7 @@ class Scene_Cut01 : public cutscenes::FilmScene {
   void fPlayerPoint();
   void fPlayerShoot();
   void fPlayerKnock();
+  void fPlayerMove();
   void fSoldierStand();
   void fSoldierShoot();
   void fSoldierMove();

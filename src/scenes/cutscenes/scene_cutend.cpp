@@ -42,6 +42,11 @@ Scene_CutEnd::Scene_CutEnd() : FilmScene(std::nullopt), worldLayer(addSet(*this)
   addCast();
   fSeq00_Arrival();
   hideBannerAdJNI();
+  addEntry("fSndEyeBlink", [this] { fSndEyeBlink(); });
+  addEntry("fSndSet", [this] { fSndSet(); });
+  addEntry("fSndLaser", [this] { fSndLaser(); });
+  addEntry("fSndSlash", [this] { fSndSlash(); });
+  addEntry("fStopChange", [this] { fStopChange(); });
 }
 
 // The floor at the bottom of the tower: its band, the data cubes, the main terminal and its screens, and
@@ -93,6 +98,22 @@ void Scene_CutEnd::fSndAlert() {
   ui::play(Sound::AlertOnce);
 }
 
+void Scene_CutEnd::fSndEyeBlink() {
+  ui::play(Sound::EyeBlink);
+}
+
+void Scene_CutEnd::fSndSet() {
+  ui::play(Sound::RobotPart);
+}
+
+void Scene_CutEnd::fSndLaser() {
+  ui::play(Sound::LaserStart);
+}
+
+void Scene_CutEnd::fSndSlash() {
+  ui::play(Sound::Slash);
+}
+
 Sprite& Scene_CutEnd::cast(int tag) const {
   return *worldLayer.find<Sprite>(tag);
 }
@@ -118,6 +139,11 @@ void Scene_CutEnd::fVillenLOL() {
 
 void Scene_CutEnd::fStopWalk(Node& character) {
   character.stopAction(ACT_ENDING_WALK);
+}
+
+// Alice stays on the stage of her change that she shows.
+void Scene_CutEnd::fStopChange() {
+  cast(TAG_ENDING_ALICE).stopAction(ACT_ENDING_CHANGE);
 }
 
 void Scene_CutEnd::fCameraShake() {

@@ -21,6 +21,11 @@ class Scene_CutEnd : public cutscenes::FilmScene {
   void addMainCore();
   void addCast();
   void fSndAlert();
+  // Single sounds of the story that its steps may use.
+  void fSndEyeBlink();
+  void fSndSet();
+  void fSndLaser();
+  void fSndSlash();
 
   // The story, phase by phase.
   void fSeq00_Arrival();
@@ -45,6 +50,7 @@ class Scene_CutEnd : public cutscenes::FilmScene {
   void fVillenWalk();
   void fVillenLOL();
   void fStopWalk(engine::Node& character);
+  void fStopChange();
   void fCameraShake();
   void fCameraCenter();
   void fExclamationMark(engine::Node& character);

@@ -7,6 +7,10 @@
 #include "scenes/shop/top_up.h"
 #include "ui/kit.h"
 
+std::unique_ptr<IAPCallLayer> IAPCallLayer::createIAP(int product) {
+  return std::make_unique<IAPCallLayer>(product);
+}
+
 IAPCallLayer::IAPCallLayer(int product) : Popup(128), product_(product) {
   tag(TAG_IAP_WAIT);
   ignoreBackKey();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "text/slots.h"
@@ -9,6 +10,8 @@
 // goods do not depend on it: the rules grant them when the answer comes, wherever the player is.
 class IAPCallLayer : public ui::Popup {
  public:
+  // The layer for one product, not yet placed: the order goes out once it is added to its opener.
+  static std::unique_ptr<IAPCallLayer> createIAP(int product);
   explicit IAPCallLayer(int product);
 
  private:

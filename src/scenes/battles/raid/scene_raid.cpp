@@ -38,6 +38,7 @@ Scene_Raid::Scene_Raid()
   init_mystat();
   setBackKeyOrder({TAG_MINI_CASH_SHOP, TAG_MINI_MONEY_SHOP, TAG_RAID_TUTO, TAG_ADD_SHIP_CEREM});
   addEntry("Callback_ReturnToMain", [this] { Callback_ReturnToMain(); });
+  addEntry("fCreateBossSmoke", [this] { fCreateBossSmoke(); });
   startRefreshing();
   hideBannerAdJNI();
   if (!g_Data.tutorial[Tutorial::RaidIntro]) {
@@ -132,6 +133,9 @@ void Scene_Raid::updateUI() {
   TickingScene::updateUI();
   if (auto* medals = layerMyStat.find<Label>(231)) {
     medals->text(std::to_string(g_Data.raidMyMedalCnt));
+  }
+  if (isBossSmoke) {
+    fCreateBossSmoke();
   }
   for (int ship = 0; ship <= g_Data.raidShipCnt; ++ship) {
     refreshSupply(ship);

@@ -30,6 +30,7 @@ class Scene_Raid : public ui::TickingScene {
 
  private:
   void init_worldmap();
+  void fCreateBossSmoke();
   void init_dropDown();
   void init_ui();
   void init_mystat();
@@ -55,6 +56,7 @@ class Scene_Raid : public ui::TickingScene {
   engine::Layer& layerMyStat;
   engine::Sprite* dropdownArrow_ = nullptr;
 
+  bool isBossSmoke = false;  // the boss trails smoke at every refresh while set
   bool isDragging = false;
   bool isPanelDrag = false;
   engine::Vec2 dragStartPos;

@@ -32,6 +32,7 @@ float slowedFling(float velocity, float dt) {
 }  // namespace
 
 void Scene_Raid::init_worldmap() {
+  isBossSmoke = false;
   const t_raid_boss& boss = g_Data.raidBosses.at(g_Data.raidBossIdx);
   const Vec2 bossAt{boss.posX, boss.posY};
   for (int copy = 0; copy < 2; ++copy) {
@@ -42,6 +43,18 @@ void Scene_Raid::init_worldmap() {
     auto& glow = ship.add<Sprite>(raid::bossGlowPicture(g_Data.raidBossIdx)).anchor(Anchor::BottomLeft);
     glow.scale(2).opacity(128).z(-1).run(forever(sequence(fadeTo(2, 0), fadeTo(2, 128))));
     ship.run(raid::bobbing(2, 10));
+  }
+}
+
+// A puff over the boss on each map copy, rising and spreading as it fades.
+void Scene_Raid::fCreateBossSmoke() {
+  const Vec2 bossAt = layerWorldMap.find(211)->find(220)->position();
+  for (int copy = 0; copy < 2; ++copy) {
+    const Vec2 shift{ui::scatter(6) - 3 - raid::kWorldMapWidth * static_cast<float>(copy),
+                     ui::scatter(6) + 185};
+    auto& puff = layerWorldMap.add<Sprite>("rocket_smog(32x32).png").at(bossAt + shift).scale(0.2F);
+    puff.rotation(180 + ui::scatter(90));
+    puff.run(spawn(moveBy(5, {0, 120}), scaleTo(5, 1), sequence(fadeOut(5), removeSelf())));
   }
 }
 
