@@ -22,6 +22,8 @@ constexpr std::array<BarButton, 4> kButtons{{
     {Screen::Option, "btn_option.png", 407, 74},
 }};
 
+constexpr engine::Size kStorageAlert{147, 28};
+
 }  // namespace
 
 FrameArea FrameArea::window() {
@@ -39,7 +41,8 @@ TopBar::TopBar(const FrameArea& area, std::optional<Screen> showing,
   addReadouts(area);
   const float rate = area.rateX;
   if (showing != Screen::Car) {
-    storageAlert_ = &addGlow(*this, {56 * rate, -73, 147 * rate, 28}).tag(TAG_HUD_STORAGE_ALERT);
+    storageAlert_ = &addGlow(*this, {56 * rate, -73, kStorageAlert.width * rate, kStorageAlert.height})
+                         .tag(TAG_HUD_STORAGE_ALERT);
   }
   if (showing != Screen::CommCenter) {
     missionAlert_ = &addGlow(*this, {310 * rate, -71, 78 * rate, 58}).tag(TAG_HUD_MISSION_ALERT);
@@ -68,6 +71,12 @@ void TopBar::addReadouts(const FrameArea& area) {
   floor_ = &add<Label>("", 20).shrinkToFit(76 * rate).at(261 * rate, -32).tag(TAG_HUD_FLOOR);
   floorProgress_ = &add<Label>("", 15).shrinkToFit(76 * rate).color(Colors::LightGrey);
   floorProgress_->at(261 * rate, -52).tag(TAG_HUD_FLOOR_PROGRESS);
+}
+
+void TopBar::keepStorageAlertAtDesignWidth() {
+  if (storageAlert_ != nullptr) {
+    storageAlert_->size(kStorageAlert);
+  }
 }
 
 void TopBar::refresh(Refresh kind) {

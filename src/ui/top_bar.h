@@ -30,6 +30,8 @@ class TopBar : public engine::Node {
   enum class Refresh { Counted, Uncounted };
   void refresh(Refresh kind = Refresh::Counted);
   [[nodiscard]] const std::string& floorProgressText() const { return floorProgress_->text(); }
+  // The light for a full vehicle is stretched with the window; one screen keeps it at its design width.
+  void keepStorageAlertAtDesignWidth();
 
  private:
   void addButtons(const FrameArea& area, std::optional<Screen> showing,

@@ -3,44 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <gtest/gtest.h>
+#include "support/listening.h"
 
 namespace {
 
-constexpr std::size_t kRate = 44100;
-constexpr std::size_t kMillisecond = kRate / 1000;
-constexpr std::size_t kChannels = 2;
-
-using Samples = std::span<const float>;
+using listening::kMillisecond;
+using listening::kRate;
+using listening::level;
+using listening::Listening;
+using listening::loudestLevel;
+using listening::Samples;
 
 float peak(Samples samples) {
   const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
   return std::max(-*lowest, *highest);
-}
-
-/// The RMS level in decibels below full scale.
-double level(Samples samples) {
-  double energy = 1e-12;
-  for (const float sample : samples) {
-    energy += sample * sample;
-  }
-  return 10 * std::log10(energy / static_cast<double>(samples.size()));
-}
-
-double loudestLevel(Samples samples) {
-  const std::size_t window = std::min(100 * kMillisecond, samples.size());
-  double loudest = level(samples.first(window));
-  for (std::size_t start = window; start + window <= samples.size(); start += window) {
-    loudest = std::max(loudest, level(samples.subspan(start, window)));
-  }
-  return loudest;
 }
 
 float steepestStep(Samples samples) {
@@ -63,28 +42,10 @@ std::vector<std::string> bakedNames() {
   return names;
 }
 
-class BakedSounds : public testing::Test {
+class BakedSounds : public Listening {
  protected:
-  void SetUp() override {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kChannels, 1024, nullptr, 0), 0) << Mix_GetError();
-  }
-
-  void TearDown() override {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
-  }
-
-  /// The left channel of a packaged sound; empty when it cannot be read.
   static std::vector<float> decode(const std::string& name) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-        Mix_LoadWAV((SOUND_PACKAGE "/" + name).c_str()), Mix_FreeChunk);
-    std::vector<float> left(chunk ? chunk->alen / sizeof(float) / kChannels : 0);
-    for (std::size_t i = 0; i < left.size(); ++i) {
-      left[i] = reinterpret_cast<const float*>(chunk->abuf)[i * kChannels];
-    }
-    return left;
+    return Listening::decode(SOUND_PACKAGE "/" + name);
   }
 };
 

@@ -115,10 +115,7 @@ Scene_Enhance::Scene_Enhance()
   tab.add<Label>(tr(Text::TabEnhance), 20).shrinkToFit(127).at(72, 22);
   fInitEnhanceTab();
   startRefreshing(FirstRefresh::Counted);
-  // This screen's light for a full vehicle keeps its design width on wide screens.
-  if (auto* alert = topBar().find<Sprite>(TAG_HUD_STORAGE_ALERT)) {
-    alert->size({147, 28});
-  }
+  topBar().keepStorageAlertAtDesignWidth();
   rules::markShown(g_Data, Tutorial::EnhanceCentreVisited);
 }
 
