@@ -17,12 +17,17 @@ constexpr const char* kTitle = "Zombie Ostrel";
 constexpr const char* kIcon = "icon.png";
 constexpr const char* kPackagedConfiguration = "configuration.json";
 
+}  // namespace
+
 void tellPlayer(const std::string& message) {
   util::logLine(message);
-  platform::showMessage(kTitle, message);
+  // A line of the log begins as it may; a sentence in a box begins with a capital.
+  std::string sentence = message;
+  if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z') {
+    sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
+  }
+  platform::showMessage(kTitle, sentence);
 }
-
-}  // namespace
 
 platform::SaveFile openSave(const std::string& folder) {
   return {folder, tellPlayer};

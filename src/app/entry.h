@@ -9,6 +9,10 @@
 
 namespace app {
 
+// Tells the player of trouble, or of why the game cannot start: one line on the standard error stream, and
+// the same sentence in a message box that waits until it is closed, where there is a display to show it on.
+void tellPlayer(const std::string& message);
+
 // Opens the player's save. Trouble that the game survives is logged and shown in a message box; for any
 // other it throws std::runtime_error, worded for the player.
 [[nodiscard]] platform::SaveFile openSave(const std::string& folder);

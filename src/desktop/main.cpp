@@ -7,7 +7,6 @@
 #include "desktop/command_line.h"
 #include "desktop/desktop_host.h"
 #include "platform/machine.h"
-#include "util/log.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ int main(int argc, char** argv) {
     play(std::get<desktop::Options>(request));
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    util::logLine(error.what());
+    // Started from the desktop, the game has no terminal to show the line in.
+    app::tellPlayer(error.what());
     return EXIT_FAILURE;
   }
 }

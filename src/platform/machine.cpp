@@ -6,8 +6,16 @@
 
 #include "platform/loop/frame_pacer.h"
 #include "platform/loop/window_events.h"
+#include "util/line_wrap.h"
 
 namespace platform {
+namespace {
+
+// The box breaks no line of itself and gives a character about seven pixels: sixty of them stay inside a
+// screen 480 pixels wide.
+constexpr std::size_t kMessageColumns = 60;
+
+}  // namespace
 
 void Machine::setIcon(const std::string& name) {
   if (auto icon = images_.decode(package_.read(name).value_or(""))) {
@@ -55,7 +63,8 @@ bool openUrl(const std::string& url) {
 }
 
 void showMessage(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+  const std::string lines = util::wrapLines(text, kMessageColumns);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), nullptr);
 }
 
 }  // namespace platform

@@ -42,7 +42,7 @@ class Machine {
 // Hands a page to the player's browser, and tells whether that worked.
 bool openUrl(const std::string& url);
 
-// Shows a message box and waits until it is closed. Does nothing without a display.
+// Shows a message box, its text wrapped, and waits until it is closed. Does nothing without a display.
 void showMessage(const std::string& title, const std::string& text);
 
 }  // namespace platform

@@ -1,0 +1,90 @@
+#include "util/line_wrap.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace util {
+namespace {
+
+bool isTrailingByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+std::size_t charactersIn(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !isTrailingByte(c); }));
+}
+
+// How many bytes of a word longer than a line go on a line of their own: those of its first `columns`
+// characters, or those up to the last slash among them.
+std::size_t firstPiece(std::string_view word, std::size_t columns) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; characters < columns; ++characters) {
+    do {
+      ++end;
+    } while (end < word.size() && isTrailingByte(word[end]));
+  }
+  const std::size_t slash = word.substr(0, end).find_last_of('/');
+  return slash == std::string_view::npos || slash == 0 ? end : slash + 1;
+}
+
+class Lines {
+ public:
+  explicit Lines(std::size_t columns) : columns_(columns) {}
+
+  void addWord(std::string_view word) {
+    std::size_t length = charactersIn(word);
+    if (!line_.empty() && lineLength_ + 1 + length > columns_) {
+      breakLine();
+    }
+    for (; length > columns_; length = charactersIn(word)) {
+      const std::size_t piece = firstPiece(word, columns_);
+      line_.append(word.substr(0, piece));
+      word.remove_prefix(piece);
+      breakLine();
+    }
+    if (!line_.empty()) {
+      line_ += ' ';
+      ++lineLength_;
+    }
+    line_.append(word);
+    lineLength_ += length;
+  }
+
+  void breakLine() {
+    text_ += line_;
+    text_ += '\n';
+    line_.clear();
+    lineLength_ = 0;
+  }
+
+  std::string finish() && { return std::move(text_) + line_; }
+
+ private:
+  std::size_t columns_;
+  std::string text_;
+  std::string line_;
+  std::size_t lineLength_ = 0;
+};
+
+}  // namespace
+
+std::string wrapLines(std::string_view text, std::size_t columns) {
+  Lines lines(std::max<std::size_t>(columns, 1));
+  while (true) {
+    const std::size_t end = text.find_first_of(" \n");
+    if (const std::string_view word = text.substr(0, end); !word.empty()) {
+      lines.addWord(word);
+    }
+    if (end == std::string_view::npos) {
+      break;
+    }
+    if (text[end] == '\n') {
+      lines.breakLine();
+    }
+    text.remove_prefix(end + 1);
+  }
+  return std::move(lines).finish();
+}
+
+}  // namespace util

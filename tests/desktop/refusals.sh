@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# What a player who starts the game from the desktop sees when it cannot use the save: the reason in a
+# message box that fits the screen and waits to be closed, the same line on the standard error stream, and
+# then the exit code 1 as before. A damaged save is told the same way, and the game then goes on.
+#   refusals.sh OSTREL OSTREL_REPLAY [SHOTS_FOLDER]
+set -euo pipefail
+program=$1 replay=$2 shots=${3:-}
+
+screen_width=720
+work=$(mktemp -d)
+cleanup() {
+  for pid in ${game:-} ${first:-}; do
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "refusals: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 "${screen_width}x1200x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# A message box has the game's name and, unlike the game's window, no class.
+box_line() {
+  xwininfo -root -children | grep -E '^ *0x[0-9a-f]+ "Zombie Ostrel": \(\) ' || true
+}
+
+# A save folder of a player who has played.
+played_save() {
+  mkdir "$1"
+  printf 'set saved 999\nset bnkBal 1234\n' | "$replay" --save-dir "$1" - >/dev/null
+}
+
+# shows_box NAME COMMAND...: starts the game, waits for its box, takes a shot and closes the box.
+shows_box() {
+  local name=$1 line
+  shift
+  "$@" 2>"$work/$name.log" &
+  game=$!
+  for _ in $(seq 100); do
+    line=$(box_line)
+    [ -z "$line" ] || break
+    kill -0 "$game" 2>/dev/null || fail "$name: no box, and the game ended: $(cat "$work/$name.log")"
+    sleep 0.2
+  done
+  [ -n "$line" ] || fail "$name: no box"
+  # "0x200002 "Zombie Ostrel": ()  436x112+142+362  +142+362"
+  read -r box width x < <(echo "$line" | sed -E 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x[0-9]+\+(-?[0-9]+)\+.*/\1 \2 \3/')
+  [ "$x" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] || fail "$name: the box is cut: $line"
+  sleep 0.5
+  [ -z "$shots" ] || import -window root "$shots/refusals_$name.png" 2>/dev/null || true
+  kill -0 "$game" 2>/dev/null || fail "$name: the game did not wait for the box to be closed"
+  xdotool windowfocus "$box" key Return
+}
+
+# refuses NAME SENTENCE COMMAND...: the box, then exit code 1 and that one line alone on stderr.
+refuses() {
+  local name=$1 sentence=$2 code=0
+  shift 2
+  shows_box "$name" "$@"
+  timeout 10 tail --pid="$game" -f /dev/null || fail "$name: the game did not end when the box closed"
+  wait "$game" || code=$?
+  game=
+  [ "$code" -eq 1 ] || fail "$name: exit code $code"
+  [ "$(wc -l <"$work/$name.log")" -eq 1 ] && grep -q "^ostrel: .*$sentence" "$work/$name.log" ||
+    fail "$name: said $(cat "$work/$name.log")"
+}
+
+# in_own_mounts SETUP COMMAND...: runs the shell's SETUP, then the command, in mounts of their own, so that
+# nothing stays mounted. Given to shows_box, which starts it in the background: the game keeps that process.
+in_own_mounts() {
+  local setup=$1
+  shift
+  exec unshare --mount sh -c "$setup && exec \"\$@\"" sh "$@"
+}
+can_mount=false
+if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then can_mount=true; fi
+
+played_save "$work/newer"
+printf '\0\0\0\2' | dd of="$work/newer/save.sqlite" bs=1 seek=60 conv=notrunc status=none  # its format's version
+refuses newer "newer version of the game" "$program" --save-dir "$work/newer"
+
+played_save "$work/twice"
+"$program" --save-dir "$work/twice" >/dev/null 2>&1 &
+first=$!
+timeout 20 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null || fail "the first copy shows no window"
+refuses second_copy "already running on the save in $work/twice" "$program" --save-dir "$work/twice"
+kill "$first"
+first=
+
+played_save "$work/read_only"
+if $can_mount; then
+  refuses read_only "cannot use the save $work/read_only" in_own_mounts \
+    "mount --bind '$work/read_only' '$work/read_only' && mount -o remount,bind,ro '$work/read_only'" \
+    "$program" --save-dir "$work/read_only"
+elif [ "$(id -u)" -ne 0 ]; then
+  chmod a-w "$work/read_only"
+  refuses read_only "cannot use the save $work/read_only" "$program" --save-dir "$work/read_only"
+else
+  echo "refusals: skipped the read-only folder, which needs a mount namespace here"
+fi
+
+mkdir "$work/full"
+if $can_mount; then
+  refuses full "disk is full" in_own_mounts \
+    "mount -t tmpfs -o size=64k tmpfs '$work/full' && head -c 1M /dev/zero >'$work/full/filler' 2>/dev/null; true" \
+    "$program" --save-dir "$work/full"
+else
+  echo "refusals: skipped the full disk, which needs a mount namespace"
+fi
+
+mkdir "$work/damaged"
+echo "not a save" >"$work/damaged/save.sqlite"
+shows_box damaged "$program" --save-dir "$work/damaged"
+timeout 20 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null || fail "damaged: no game after the box"
+kill "$game"
+wait "$game" || fail "damaged: the game failed: $(cat "$work/damaged.log")"
+game=
+grep -q "^ostrel: The save is damaged" "$work/damaged.log" || fail "damaged: said $(cat "$work/damaged.log")"
+
+echo "refusals: each was shown in a box that fits the screen"
