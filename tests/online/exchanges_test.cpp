@@ -34,6 +34,12 @@ using testing::StartsWith;
 constexpr const char* kCredential = "0123456789_0123456789a";
 constexpr const char* kGameId = "0123456789";
 constexpr std::int64_t kSavedMoney = 12345;
+// The game holds about 230 MB; the sanitizers' own bookkeeping adds some hundreds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kMostMegabytes = 1000;
+#else
+constexpr int kMostMegabytes = 400;
+#endif
 
 std::string encoded(const std::string& text) {
   return base64_encode(text.data(), static_cast<std::uint32_t>(text.size()));
@@ -295,7 +301,7 @@ TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) 
   ASSERT_TRUE(start.splash);
   EXPECT_LT(*start.splash, 4s);
   EXPECT_LT(start.longestFrame, 100ms);
-  EXPECT_LT(peakMegabytesSinceLastAsked(), 400);
+  EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
   EXPECT_EQ(picturesServed, 20);
   for (const t_adbanner& banner : g_Data.adBanners) {
     EXPECT_FALSE(banner.sprite);
@@ -326,7 +332,7 @@ TEST_F(Exchanges, AServerThatNeverAnswersHoldsTheSplashBackOnlyAFewSeconds) {
   EXPECT_GT(*start.splash, 2900ms);
   EXPECT_LT(*start.splash, 4s);
   EXPECT_LT(start.longestFrame, 100ms);
-  EXPECT_LT(peakMegabytesSinceLastAsked(), 400);
+  EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
   EXPECT_EQ(questionsTo(config).size(), 1U);
   EXPECT_TRUE(runUntil([this] { return onTitle(); })) << screen();
 }
