@@ -167,9 +167,10 @@ class Exchanges : public testing::Test {
   }
 
   struct Start {
-    std::optional<std::chrono::milliseconds>
-        splash;                                // from the launch to the first frame that shows anything
-    std::chrono::milliseconds longestFrame{};  // of those after it
+    // From the launch to the first frame that shows anything.
+    std::optional<std::chrono::milliseconds> splash;
+    // Of the frames after that one.
+    std::chrono::milliseconds longestFrame{};
   };
 
   // Launches and plays for that long in real time, each frame updated and drawn as in a window. The
@@ -270,22 +271,23 @@ TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
 
   ASSERT_EQ(g_Data.adBanners.size(), 5U);
   EXPECT_EQ(g_Data.adBanners[0].link, "http://plain.png");
-  ASSERT_TRUE(runUntil([this] { return picturesServed == 5; }));
   // The server names the file, so only a plain name is kept beside the save; a picture larger than a
   // banner can be, not at all. The next start takes the kept ones from their files and asks again for
   // the others.
-  for (const int served : {5, 8}) {
+  const auto expectPicturesAfter = [this](int served) {
     ASSERT_TRUE(runUntil([&] { return picturesServed == served && picturedBanners().size() == 3; }));
     runUntil([] { return false; }, 300ms);
     EXPECT_EQ(picturesServed, served);
     EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 4}));
     EXPECT_EQ(cachedFiles(), (std::set<std::string>{"plain.png", "edge.png"}));
-    launch();
-  }
+  };
+  expectPicturesAfter(5);
+  launch();
+  expectPicturesAfter(8);
 }
 
-// A picture of a few kilobytes may unpack to gigabytes, and twenty of them once froze the splash for
-// many seconds; now each is refused from its header, away from the frames, and nothing is kept.
+// A picture of a few kilobytes may unpack to gigabytes. Each is refused from its header, away from the
+// frames, and nothing of it is kept.
 TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) {
   std::string banners;
   for (int banner = 0; banner < 20; ++banner) {
