@@ -4,6 +4,7 @@
 #include <cassert>
 #include <mutex>
 
+#include "engine/background.h"
 #include "engine/canvas.h"
 #include "engine/pictures.h"
 #include "engine/scene_stack.h"
@@ -48,6 +49,8 @@ Director::Director(const Platform& platform)
       pictures_(std::make_unique<Pictures>(platform)),
       canvas_(std::make_unique<Canvas>(platform.renderer, *pictures_)),
       mailbox_(std::make_unique<Mailbox>()),
+      background_(std::make_unique<Background>(
+          [mailbox = mailbox_.get()](std::function<void()> finish) { mailbox->post(std::move(finish)); })),
       scenes_(std::make_unique<SceneStack>()) {
   current = this;
 }
@@ -110,6 +113,10 @@ void Director::queueInput(const InputEvent& event) {
 
 void Director::post(std::function<void()> work) {
   mailbox_->post(std::move(work));
+}
+
+void Director::runAside(std::function<std::function<void()>()> work) {
+  background_->run(std::move(work));
 }
 
 void Director::stopAnimation() {

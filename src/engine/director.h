@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Background;
 class Pictures;
 class SceneStack;
 
@@ -57,6 +58,9 @@ class Director {
   void queueInput(const InputEvent& event);
   // Runs the work at the start of the next frame. Safe on any thread.
   void post(std::function<void()> work);
+  // Runs the work on a thread of the director's own, one piece at a time in the order given, and what it
+  // returns as posted work. Work not begun when the director goes is dropped.
+  void runAside(std::function<std::function<void()>()> work);
 
   void step();
   void draw();
@@ -85,6 +89,7 @@ class Director {
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Mailbox> mailbox_;
+  std::unique_ptr<Background> background_;  // after the mailbox, which it posts to
   std::unique_ptr<SceneStack> scenes_;
   InputRouter router_;
   std::vector<InputEvent> input_;

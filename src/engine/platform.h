@@ -2,6 +2,7 @@
 
 // What the engine needs from the machine it runs on.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -177,9 +179,18 @@ class HttpClient {
   virtual ~HttpClient() = default;
 
   // Returns at once. The completion runs exactly once, from a later deliverAnswers().
-  virtual void get(const std::string& url, Completion completion) = 0;
+  void get(const std::string& url, Completion completion) { send(url, std::nullopt, std::move(completion)); }
+  // The same for a request that ends unanswered once that long has passed since it was sent, connecting
+  // included, when the client's own limits would let it run longer.
+  void get(const std::string& url, std::chrono::milliseconds timeLimit, Completion completion) {
+    send(url, timeLimit, std::move(completion));
+  }
   // Called on the engine's thread at the start of every frame.
   virtual void deliverAnswers() = 0;
+
+ protected:
+  virtual void send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,
+                    Completion completion) = 0;
 };
 
 // All of these outlive the director that they are handed to.

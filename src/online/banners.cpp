@@ -1,8 +1,11 @@
 #include "online/banners.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "bridge/settings.h"
 #include "engine/director.h"
@@ -14,7 +17,12 @@
 namespace online {
 namespace {
 
-constexpr int kLongestSide = 4096;
+using Finish = std::function<void()>;
+
+// A banner is drawn at one pixel to the point, so even a picture that covered a whole 480 x 800 screen
+// at twice the density of the packaged ones stays within these; a larger one would only take memory.
+constexpr int kLongestSide = 1600;
+constexpr std::int64_t kMostPixels = std::int64_t{960} * 1600;
 
 const engine::ImageCodec& codec() {
   return engine::director().platform().images;
@@ -30,21 +38,22 @@ std::optional<std::string> cachePathOf(std::string_view url) {
 }
 
 // A small file can claim a picture of gigabytes, so its header is read first.
-std::optional<engine::Image> decode(std::string_view file) {
-  const auto size = codec().measure(file);
-  if (!size || std::max(size->width, size->height) > kLongestSide) {
+std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file) {
+  const auto size = images.measure(file);
+  if (!size || std::max(size->width, size->height) > kLongestSide ||
+      std::int64_t{size->width} * size->height > kMostPixels) {
     return std::nullopt;
   }
-  return codec().decode(file);
+  return images.decode(file);
 }
 
-std::optional<engine::Image> readCached(std::string_view url) {
-  const auto path = cachePathOf(url);
+std::optional<engine::Image> readCached(const engine::ImageCodec& images,
+                                        const std::optional<std::string>& path) {
   std::ostringstream bytes;
   if (!path || !(bytes << std::ifstream(*path, std::ios::binary).rdbuf())) {
     return std::nullopt;
   }
-  return decode(bytes.str());
+  return decode(images, bytes.str());
 }
 
 // The prefix keeps an address from taking the place of a packaged picture.
@@ -53,34 +62,61 @@ void givePicture(t_adbanner& banner, engine::Image image) {
   banner.sprite = std::make_shared<engine::Frame>(pictures.add("banner " + banner.imgUrl, std::move(image)));
 }
 
-void onHttpImgReqCompleted(const std::string& url, const engine::HttpResponse& response) {
-  auto image = decode(response.body);
-  if (!image) {
-    return;
-  }
-  if (const auto path = cachePathOf(url)) {
-    util::logLine(codec().save(*image, *path) ? "cross===>> fileutils JPG SAVE SUCCESS !!"
-                                              : "cross===>> fileutils JPG SAVE FAIL !!");
-  }
+// On the engine's thread, once the picture has been decoded and saved aside.
+void onPictureSaved(const std::string& url, std::optional<bool> saved, engine::Image image) {
   const auto banner = std::find_if(g_Data.adBanners.begin(), g_Data.adBanners.end(),
                                    [&url](const t_adbanner& each) { return each.imgUrl == url; });
   if (banner != g_Data.adBanners.end()) {
-    givePicture(*banner, std::move(*image));
+    givePicture(*banner, std::move(image));
+  }
+  if (saved) {
+    util::logLine(*saved ? "cross===>> fileutils JPG SAVE SUCCESS !!"
+                         : "cross===>> fileutils JPG SAVE FAIL !!");
+  }
+}
+
+void onHttpImgReqCompleted(const std::string& url, const engine::HttpResponse& response) {
+  engine::director().runAside([&images = codec(), url, path = cachePathOf(url),
+                               body = response.body]() -> Finish {
+    auto image = decode(images, body);
+    if (!image) {
+      return {};
+    }
+    const auto saved = path ? std::optional(images.save(*image, *path)) : std::nullopt;
+    return
+        [url, saved, image = std::move(*image)]() mutable { onPictureSaved(url, saved, std::move(image)); };
+  });
+}
+
+void download(const std::string& url) {
+  if (hasServer() && !url.empty()) {
+    engine::director().http().get(
+        url, [url](const engine::HttpResponse& response) { onHttpImgReqCompleted(url, response); });
+  }
+}
+
+// On the engine's thread, once the cached file of the banner at that place has been read aside.
+void onCacheRead(std::size_t index, const std::string& url, std::optional<engine::Image> image) {
+  if (index >= g_Data.adBanners.size() || g_Data.adBanners[index].imgUrl != url) {
+    return;
+  }
+  if (image) {
+    givePicture(g_Data.adBanners[index], std::move(*image));
+  } else {
+    download(url);
   }
 }
 
 }  // namespace
 
 void fetchBannerPictures() {
-  for (t_adbanner& banner : g_Data.adBanners) {
-    if (auto image = readCached(banner.imgUrl)) {
-      givePicture(banner, std::move(*image));
-    } else if (hasServer() && !banner.imgUrl.empty()) {
-      engine::director().http().get(banner.imgUrl,
-                                    [url = banner.imgUrl](const engine::HttpResponse& response) {
-                                      onHttpImgReqCompleted(url, response);
-                                    });
-    }
+  for (std::size_t index = 0; index < g_Data.adBanners.size(); ++index) {
+    const std::string& url = g_Data.adBanners[index].imgUrl;
+    engine::director().runAside([&images = codec(), index, url, path = cachePathOf(url)]() -> Finish {
+      return [index, url, image = readCached(images, path)]() mutable {
+        onCacheRead(index, url, std::move(image));
+      };
+    });
   }
 }
 

@@ -7,7 +7,8 @@
 // The pictures of the advertisement banners, kept between starts as files in the cache folder.
 namespace online {
 
-// Gives each banner its picture from the cache, or asks for it; those arrive one by one, or never.
+// Gives each banner its picture from the cache, or asks for it; those arrive one by one, or never. The
+// pictures are read, decoded and saved on the director's thread aside, so that no frame waits for them.
 void fetchBannerPictures();
 
 // The last segment of the address, if that is the plain name of a PNG or JPEG file. The server chooses

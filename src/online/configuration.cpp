@@ -1,6 +1,7 @@
 #include "online/configuration.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "bridge/requests.h"
 #include "bridge/settings.h"
@@ -94,12 +95,14 @@ void onHttpReqCompleted(const engine::HttpResponse& response) {
 }  // namespace
 
 void configReq() {
+  // The boot shows nothing until the answer is in, so a server that never answers must not seem a hang.
+  constexpr std::chrono::milliseconds kTimeLimit{3000};
   if (!hasServer()) {
     readJSON(bridge::settings().localConfiguration);
     return;
   }
   g_Data.netBusy = true;
-  ask("/Velbrook/config.php", "cfg=" + bridge::settings().credential, onHttpReqCompleted);
+  ask("/Velbrook/config.php", "cfg=" + bridge::settings().credential, onHttpReqCompleted, kTimeLimit);
 }
 
 void readJSON(std::string_view text) {

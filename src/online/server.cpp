@@ -21,9 +21,15 @@ bool hasServer() {
   return !bridge::settings().server.empty();
 }
 
-void ask(std::string_view page, std::string_view question, engine::HttpClient::Completion completion) {
+void ask(std::string_view page, std::string_view question, engine::HttpClient::Completion completion,
+         std::optional<std::chrono::milliseconds> timeLimit) {
   const std::string query = base64_encode(question.data(), static_cast<std::uint32_t>(question.size()));
-  engine::director().http().get(addressOf(page) + "?q=" + query, std::move(completion));
+  const std::string url = addressOf(page) + "?q=" + query;
+  if (timeLimit) {
+    engine::director().http().get(url, *timeLimit, std::move(completion));
+  } else {
+    engine::director().http().get(url, std::move(completion));
+  }
 }
 
 bool isOk(const engine::HttpResponse& response) {

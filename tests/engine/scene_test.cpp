@@ -1,3 +1,6 @@
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "stage.h"
@@ -91,6 +94,57 @@ TEST_F(Scenes, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
   EXPECT_EQ(diary, "");
   frames(2);
   EXPECT_EQ(diary, "posted");
+}
+
+TEST_F(Scenes, WorkAsideRunsOnAnotherThreadInOrderAndFinishesInAFrame) {
+  const auto engineThread = std::this_thread::get_id();
+  std::promise<void> bothDone;
+  for (const char* word : {"a", "b"}) {
+    stageDirector.runAside([&, word]() -> std::function<void()> {
+      EXPECT_NE(std::this_thread::get_id(), engineThread);
+      if (*word == 'b') {
+        bothDone.set_value();
+      }
+      return [&, word] {
+        EXPECT_EQ(std::this_thread::get_id(), engineThread);
+        diary += word;
+      };
+    });
+  }
+  bothDone.get_future().wait();
+  EXPECT_EQ(diary, "");  // only a frame runs what they return
+  for (int frame = 0; diary.size() < 2 && frame < 5000; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frames(1);
+  }
+  EXPECT_EQ(diary, "ab");
+}
+
+// The director waits for the piece of work that has begun, and drops the rest with their endings.
+TEST(WorkAside, WhatHasNotBegunWhenTheDirectorGoesIsDropped) {
+  PaperPlatform paper;
+  auto director = std::make_unique<Director>(paper.services());
+  std::promise<void> begun;
+  std::promise<void> release;
+  std::atomic<int> done = 0;
+  director->runAside([&]() -> std::function<void()> {
+    begun.set_value();
+    release.get_future().wait();
+    ++done;
+    return [] { ADD_FAILURE() << "finished after its director"; };
+  });
+  director->runAside([&]() -> std::function<void()> {
+    ++done;
+    return {};
+  });
+  begun.get_future().wait();
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+  });
+  director.reset();
+  releaser.join();
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace

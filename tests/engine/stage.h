@@ -87,7 +87,7 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
   void resumeMusic() override {}
   bool isMusicPlaying() const override { return false; }
 
-  void get(const std::string&, Completion) override {}
+  void send(const std::string&, std::optional<std::chrono::milliseconds>, Completion) override {}
   void deliverAnswers() override {}
 
   PixelRect clip_;

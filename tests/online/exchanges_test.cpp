@@ -1,7 +1,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -32,6 +34,12 @@ using testing::StartsWith;
 constexpr const char* kCredential = "0123456789_0123456789a";
 constexpr const char* kGameId = "0123456789";
 constexpr std::int64_t kSavedMoney = 12345;
+// The game holds about 230 MB; the sanitizers' own bookkeeping adds some hundreds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kMostMegabytes = 1000;
+#else
+constexpr int kMostMegabytes = 400;
+#endif
 
 std::string encoded(const std::string& text) {
   return base64_encode(text.data(), static_cast<std::uint32_t>(text.size()));
@@ -50,6 +58,44 @@ std::string pngOf(engine::PixelSize size) {
   return folder.read("picture.png");
 }
 
+// Some tens of kilobytes that unpack to 64 MiB.
+const std::string& giantPng() {
+  static const std::string png = pngOf({4096, 4096});
+  return png;
+}
+
+// What the server's pictures hold, by their names: one too long for a banner, one of too many pixels, one
+// at both bounds, giants, and otherwise 2 by 2.
+std::string pictureNamed(const std::string& name) {
+  static const std::map<std::string, engine::PixelSize> sizes{
+      {"long.png", {1601, 1}}, {"many.png", {1600, 961}}, {"edge.png", {960, 1600}}};
+  if (name.starts_with("giant")) {
+    return giantPng();
+  }
+  const auto known = sizes.find(name);
+  return pngOf(known != sizes.end() ? known->second : engine::PixelSize{2, 2});
+}
+
+// The most that the process has held since it was last asked.
+int peakMegabytesSinceLastAsked() {
+  std::ifstream status("/proc/self/status");
+  int kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") {
+      status >> kilobytes;
+    }
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh
+  return kilobytes / 1024;
+}
+
+// Whether the middle of the frame shows anything but black.
+bool isLit(const engine::Image& frame) {
+  const std::size_t middle = 4U * (frame.size.width * (frame.size.height / 2) + frame.size.width / 2);
+  return frame.pixels.size() > middle + 2 &&
+         (frame.pixels[middle] | frame.pixels[middle + 1] | frame.pixels[middle + 2]) != 0;
+}
+
 // The real game on a server of this machine, which answers as each test tells it to.
 class Exchanges : public testing::Test {
  protected:
@@ -57,7 +103,7 @@ class Exchanges : public testing::Test {
     routes.Get("/Velbrook/config.php", [this](const Request& in, Response& out) { serve(config, in, out); });
     routes.Get("/Velbrook/cs.php", [this](const Request& in, Response& out) { serve(support, in, out); });
     routes.Get("/pic/(.*)", [this](const Request& in, Response& out) {
-      out.body = in.matches[1] == "huge.png" ? pngOf({4097, 1}) : pngOf({2, 2});
+      out.body = pictureNamed(in.matches[1]);
       ++picturesServed;
     });
     server.emplace(routes);
@@ -120,11 +166,61 @@ class Exchanges : public testing::Test {
     return true;
   }
 
+  struct Start {
+    // From the launch to the first frame that shows anything.
+    std::optional<std::chrono::milliseconds> splash;
+    // Of the frames after that one.
+    std::chrono::milliseconds longestFrame{};
+  };
+
+  // Launches and plays for that long in real time, each frame updated and drawn as in a window. The
+  // rasterising of a frame, which a graphics card would do, is not counted in its time.
+  Start watchStart(std::chrono::milliseconds span) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    constexpr auto kFrame = 16ms;
+    Start start;
+    const auto launched = steady_clock::now();
+    launch();
+    for (auto began = steady_clock::now(); began - launched < span; began = steady_clock::now()) {
+      game->runFrame();
+      game->director().draw();
+      const auto drawn = steady_clock::now();
+      const bool showsAnything = isLit(equipment.renderer.readFrame());
+      if (start.splash) {
+        start.longestFrame = std::max(start.longestFrame, duration_cast<milliseconds>(drawn - began));
+      } else if (showsAnything) {
+        start.splash = duration_cast<milliseconds>(drawn - launched);
+      }
+      std::this_thread::sleep_until(began + kFrame);
+    }
+    return start;
+  }
+
   std::string screen() {
     const engine::Scene* scene = game->director().runningScene();
     return scene == nullptr ? "no screen" : std::string(app::classNameOf(*scene));
   }
   bool onTitle() { return screen() == "Scene_Title"; }
+
+  static std::vector<std::size_t> picturedBanners() {
+    std::vector<std::size_t> pictured;
+    for (std::size_t banner = 0; banner < g_Data.adBanners.size(); ++banner) {
+      if (g_Data.adBanners[banner].sprite) {
+        pictured.push_back(banner);
+      }
+    }
+    return pictured;
+  }
+
+  std::set<std::string> cachedFiles() const {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
+      files.insert(entry.path().filename().string());
+    }
+    return files;
+  }
 
   std::vector<std::string> questionsTo(const Page& page) {
     const std::lock_guard lock(mutex);
@@ -157,13 +253,14 @@ class Exchanges : public testing::Test {
 
 TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
   const std::string pictures = server->url("/pic/");
+  std::string banners;
+  for (const char* name : {"plain.png", "odd%20name.png", "long.png", "many.png", "edge.png"}) {
+    banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"http:\\/\\/)" + name +
+               R"(","adimgurl":")" + pictures + name + R"("})";
+  }
   config.body = encoded(R"({"notice_on_andro":true,"notice_En":"Hello\r\nall","ad_percent_supply":7,)"
-                        R"("androad":[{"adlink":"http:\\/\\/one","adimgurl":")" +
-                        pictures +
-                        R"(plain.png"},)"
-                        R"({"adlink":"two","adimgurl":")" +
-                        pictures + R"(odd%20name.png"},{"adlink":"three","adimgurl":")" + pictures +
-                        R"(huge.png"}]} and what follows)");
+                        R"("androad":[)" +
+                        banners + "]} and what follows");
   launch();
   ASSERT_TRUE(runUntil([this] { return onTitle(); })) << screen();
   EXPECT_EQ(questionsTo(config), std::vector<std::string>{std::string("cfg=") + kCredential});
@@ -172,18 +269,46 @@ TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
   EXPECT_EQ(g_Data.ad_percent_boss, 0);
   EXPECT_THAT(host.calls, Contains(StartsWith("setConfigJSONOnJAVA {")));
 
-  ASSERT_EQ(g_Data.adBanners.size(), 3U);
-  EXPECT_EQ(g_Data.adBanners[0].link, "http://one");
-  ASSERT_TRUE(runUntil([this] { return picturesServed == 3; }));
-  ASSERT_TRUE(runUntil([] { return g_Data.adBanners[0].sprite && g_Data.adBanners[1].sprite; }));
-  runUntil([] { return false; }, 500ms);
-  // The server names the file, so only a plain name is kept beside the save; a huge picture not at all.
-  EXPECT_FALSE(g_Data.adBanners[2].sprite);
-  std::set<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
-    files.insert(entry.path().filename().string());
+  ASSERT_EQ(g_Data.adBanners.size(), 5U);
+  EXPECT_EQ(g_Data.adBanners[0].link, "http://plain.png");
+  // The server names the file, so only a plain name is kept beside the save; a picture larger than a
+  // banner can be, not at all. The next start takes the kept ones from their files and asks again for
+  // the others.
+  const auto expectPicturesAfter = [this](int served) {
+    ASSERT_TRUE(runUntil([&] { return picturesServed == served && picturedBanners().size() == 3; }));
+    runUntil([] { return false; }, 300ms);
+    EXPECT_EQ(picturesServed, served);
+    EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 4}));
+    EXPECT_EQ(cachedFiles(), (std::set<std::string>{"plain.png", "edge.png"}));
+  };
+  expectPicturesAfter(5);
+  launch();
+  expectPicturesAfter(8);
+}
+
+// A picture of a few kilobytes may unpack to gigabytes. Each is refused from its header, away from the
+// frames, and nothing of it is kept.
+TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) {
+  std::string banners;
+  for (int banner = 0; banner < 20; ++banner) {
+    banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"a","adimgurl":")" +
+               server->url("/pic/giant" + std::to_string(banner) + ".png") + R"("})";
   }
-  EXPECT_EQ(files, std::set<std::string>{"plain.png"});
+  config.body = encoded(R"({"androad":[)" + banners + "]}");
+  routes.set_keep_alive_max_count(1);  // or the server's threads would be taken by idle connections
+  ASSERT_GT(giantPng().size(), 0U);
+  static_cast<void>(peakMegabytesSinceLastAsked());
+
+  const Start start = watchStart(5s);
+  ASSERT_TRUE(start.splash);
+  EXPECT_LT(*start.splash, 4s);
+  EXPECT_LT(start.longestFrame, 100ms);
+  EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
+  EXPECT_EQ(picturesServed, 20);
+  for (const t_adbanner& banner : g_Data.adBanners) {
+    EXPECT_FALSE(banner.sprite);
+  }
+  EXPECT_TRUE(cachedFiles().empty());
 }
 
 // Without a server the packaged configuration stands in for the answer, at once.
@@ -197,6 +322,21 @@ TEST_F(Exchanges, WithoutAServerNothingGoesOnTheNetwork) {
   runUntil([] { return false; }, 300ms);
   EXPECT_TRUE(questionsTo(config).empty());
   EXPECT_TRUE(questionsTo(support).empty());
+}
+
+// The boot still waits for the configuration, but a server that takes the connection and never answers
+// holds the splash back by three seconds at most.
+TEST_F(Exchanges, AServerThatNeverAnswersHoldsTheSplashBackOnlyAFewSeconds) {
+  config.hangs = true;
+  static_cast<void>(peakMegabytesSinceLastAsked());
+  const Start start = watchStart(6s);
+  ASSERT_TRUE(start.splash);
+  EXPECT_GT(*start.splash, 2900ms);
+  EXPECT_LT(*start.splash, 4s);
+  EXPECT_LT(start.longestFrame, 100ms);
+  EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
+  EXPECT_EQ(questionsTo(config).size(), 1U);
+  EXPECT_TRUE(runUntil([this] { return onTitle(); })) << screen();
 }
 
 // However the server fails, the boot goes on to the title and the save is as it was.

@@ -2,6 +2,8 @@
 
 #include <future>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -58,6 +60,10 @@ class CurlClientTest : public testing::Test {
         return false;
       });
     });
+    routes.Get("/slow", [](const Request&, Response& out) {
+      std::this_thread::sleep_for(600ms);
+      out.body = "late";
+    });
     routes.Get("/hang", [this](const Request&, Response&) {
       hanging.set_value();
       released.get_future().wait();
@@ -99,6 +105,24 @@ TEST_F(CurlClientTest, FailuresCompleteWithNothing) {
 
 TEST_F(CurlClientTest, AServerThatHangsRunsOutOfTime) {
   EXPECT_FALSE(fetch(server->url("/hang"), {.total = 200ms}).received);
+}
+
+// A time limit of its own ends one request early and leaves the others to the client's limits.
+TEST_F(CurlClientTest, ARequestsOwnTimeLimitEndsItAlone) {
+  platform::CurlClient client({.total = 1h});
+  std::string order;
+  const auto note = [&order](char name) {
+    return [&order, name](const HttpResponse& response) { order += response.received ? name : '-'; };
+  };
+  client.get(server->url("/slow"), note('s'));
+  client.get(server->url("/slow"), 5s, note('l'));
+  client.get(server->url("/hang"), 200ms, note('h'));
+  while (order.size() < 3) {
+    std::this_thread::sleep_for(1ms);
+    client.deliverAnswers();
+  }
+  EXPECT_EQ(order.front(), '-');
+  EXPECT_EQ(std::set<char>(order.begin() + 1, order.end()), (std::set<char>{'s', 'l'}));
 }
 
 // A loopback port whose queue of connections is full, so that a new one is never even accepted.

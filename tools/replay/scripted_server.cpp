@@ -2,7 +2,8 @@
 
 namespace replay {
 
-void ScriptedServer::get(const std::string& url, Completion completion) {
+void ScriptedServer::send(const std::string& url, std::optional<std::chrono::milliseconds> /*timeLimit*/,
+                          Completion completion) {
   waiting_.emplace_back(url, std::move(completion));
 }
 

@@ -16,10 +16,11 @@ class ScriptedServer : public engine::HttpClient {
   void answer(const std::string& partOfUrl, std::string body) { bodies_[partOfUrl] = std::move(body); }
   void dropRequests() { waiting_.clear(); }
 
-  void get(const std::string& url, Completion completion) override;
   void deliverAnswers() override;
 
  private:
+  void send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,
+            Completion completion) override;
   [[nodiscard]] engine::HttpResponse responseTo(const std::string& url) const;
 
   std::map<std::string, std::string> bodies_;

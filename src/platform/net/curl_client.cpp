@@ -150,11 +150,14 @@ CurlClient::CurlClient(const HttpLimits& limits) : limits_(limits) {}
 
 CurlClient::~CurlClient() = default;
 
-void CurlClient::get(const std::string& url, Completion completion) {
+void CurlClient::send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,
+                      Completion completion) {
   if (!worker_) {
     worker_ = std::make_unique<Worker>();
   }
-  worker_->add(url, limits_, std::move(completion));
+  HttpLimits limits = limits_;
+  limits.total = std::min(limits.total, timeLimit.value_or(limits.total));
+  worker_->add(url, limits, std::move(completion));
 }
 
 void CurlClient::deliverAnswers() {

@@ -22,10 +22,12 @@ class CurlClient : public engine::HttpClient {
   explicit CurlClient(const HttpLimits& limits = {});
   ~CurlClient() override;
 
-  void get(const std::string& url, Completion completion) override;
   void deliverAnswers() override;
 
  private:
+  void send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,
+            Completion completion) override;
+
   class Worker;
 
   HttpLimits limits_;

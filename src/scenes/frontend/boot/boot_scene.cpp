@@ -41,7 +41,7 @@ void Scene_First::loadGame() {
   g_TEXT.textsetting(g_Data.confLang);
 }
 
-// The wait for the configuration has no limit of its own: the HTTP client ends a request that hangs.
+// The wait for the configuration has no limit of its own: the request gives up after a few seconds.
 void Scene_First::update(float /*dt*/) {
   if (stage_ == Stage::FirstFrame) {
     stage_ = Stage::Configuration;
