@@ -71,9 +71,13 @@ Ceremony& Ceremony::onClosed(std::function<void()> handler) {
 }
 
 Label& Ceremony::reveal() {
+  return reveal(g_Game_Center_X);
+}
+
+Label& Ceremony::reveal(float hintX) {
   allowClosing();
   addFlash(*this);
-  return addTapToContinue(*this, {g_Game_Center_X, 122});
+  return addTapToContinue(*this, {hintX, 122});
 }
 
 void Ceremony::close() {

@@ -48,6 +48,8 @@ class Ceremony : public engine::Chained<Ceremony, Popup> {
 
   // The white flash and the line that asks for a tap, which it gives. It can be closed from now on.
   engine::Label& reveal();
+  // The same with the line centred on `hintX`, for a ceremony laid out on the fixed 480-wide stage.
+  engine::Label& reveal(float hintX);
   // The same without anything to see.
   void allowClosing() { mayClose_ = true; }
   [[nodiscard]] bool mayClose() const { return mayClose_; }

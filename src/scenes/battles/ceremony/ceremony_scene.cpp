@@ -134,8 +134,8 @@ Label& addResultTitle(Node& parent, std::string_view words, float fontSize, Colo
   return parent.add<Label>(words, fontSize).shrinkToFit(g_Game_Width - 20).color(color).at(centre);
 }
 
-void addClosingVeil(Node& parent, int z, std::function<void()> then) {
-  auto& veil = ui::addBox(parent, {{}, ui::kLayoutSize}, Colors::White, 0).z(z);
+void addClosingVeil(Node& parent, Size size, int z, std::function<void()> then) {
+  auto& veil = ui::addBox(parent, {{}, size}, Colors::White, 0).z(z);
   veil.run(sequence(delay(4.2F), fadeTo(1, 128), call([then = std::move(then)] {
                       if (then) {
                         then();

@@ -90,8 +90,9 @@ void playResultMusic(ui::Music music);
 engine::Label& addResultTitle(engine::Node& parent, std::string_view words, float fontSize,
                               engine::Color color, engine::Vec2 centre);
 
-// The white veil that rises over the last seconds of a battle; its end brings the result.
-void addClosingVeil(engine::Node& parent, int z, std::function<void()> then = {});
+// The white veil that rises over the last seconds of a battle, from the parent's lower left corner; its
+// end brings the result.
+void addClosingVeil(engine::Node& parent, engine::Size size, int z, std::function<void()> then = {});
 
 // The retry for Quantum Cubes: the cube, its price and the word "Track" on the wide button.
 ui::Button& addCubeRetryButton(engine::Node& parent, engine::Vec2 centre, std::int64_t price);

@@ -142,7 +142,7 @@ void Cerem_Boss::Ceremony_BF4() {
   operator_->say(fmt::format("{} :", tr(Text::Odds)));
   odds_ = battles::OddsNumber::addTo(*operator_, TAG_ODDS, TAG_ODDS_PERCENT);
   after(2, [this] { Cerem_ratioAnimEnd(); });
-  battles::addClosingVeil(*this, 9);
+  battles::addClosingVeil(*this, ui::windowSize(), 9);
   boss_->advanceUnderFire();
 }
 

@@ -169,11 +169,11 @@ void Cerem_R_Sortie::fSeq4_Attack() {
     fighter->run(easeIn(moveBy(0.5F, {-480, -240}), 3));
   }
   for (int i = 0; i < kMissileCount; ++i) {
+    // Each waits on the ship, smoking, until its turn comes.
     auto& missile = add<Sprite>("rocket_02.png").at(ship_->position()).rotation(90).z(1).tag(TAG_MISSILE + i);
-    missile.visible(false).run(
-        sequence(delay(0.5F * static_cast<float>(i)), show(),
-                 spawn(rotateBy(1, -90), sequence(easeIn(moveBy(1, {0, 240}), 3), removeSelf()),
-                       sequence(ui::playing(Sound::Missile), easeExpoIn(moveBy(1, {-480, 0}))))));
+    missile.run(sequence(delay(0.5F * static_cast<float>(i)),
+                         spawn(rotateBy(1, -90), sequence(easeIn(moveBy(1, {0, 240}), 3), removeSelf()),
+                               sequence(ui::playing(Sound::Missile), easeExpoIn(moveBy(1, {-480, 0}))))));
   }
   ship_->run(sequence(delay(3), call([this] { fSeq5_BossHit(); })));
   crewSays(1, tr(Text::OpenFire));
@@ -182,7 +182,7 @@ void Cerem_R_Sortie::fSeq4_Attack() {
 void Cerem_R_Sortie::updateSmoke() {
   for (int tag = TAG_MISSILE; tag < TAG_MISSILE + kSmokingTags; ++tag) {
     const Node* missile = find(tag);
-    if (missile == nullptr || !missile->isVisible()) {
+    if (missile == nullptr) {
       continue;
     }
     const Vec2 shift{ui::scatter(6) - 3, ui::scatter(6) - 3};
@@ -200,7 +200,7 @@ void Cerem_R_Sortie::fSeq5_BossHit() {
   crewSays(4, fmt::format("{} :", tr(Text::Odds)));
   odds_ = battles::OddsNumber::addTo(*panel_, TAG_ODDS, TAG_ODDS_PERCENT);
   after(2, [this] { fRatioAnimEnd(); });
-  battles::addClosingVeil(*this, ui::kPopupZ, [this] { fSeq6_Result(); });
+  battles::addClosingVeil(*this, ui::kLayoutSize, ui::kPopupZ, [this] { fSeq6_Result(); });
 }
 
 void Cerem_R_Sortie::fBossUFOHit() {
