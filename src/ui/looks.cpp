@@ -58,7 +58,11 @@ Sprite& addGlow(Node& parent, const Rect& area) {
 }
 
 void addFlash(Node& parent) {
-  addBox(parent, {{}, windowSize()}, Colors::White, 128).z(9).run(sequence(fadeOut(0.5F), removeSelf()));
+  addFlash(parent, windowSize());
+}
+
+void addFlash(Node& parent, Size size) {
+  addBox(parent, {{}, size}, Colors::White, 128).z(9).run(sequence(fadeOut(0.5F), removeSelf()));
 }
 
 Label& addTapToContinue(Node& parent, Vec2 centre) {

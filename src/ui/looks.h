@@ -36,8 +36,10 @@ engine::Layer& addWideLayer(engine::Node& parent);
 
 // The pulsing orange light on whatever asks for a tap.
 engine::Sprite& addGlow(engine::Node& parent, const engine::Rect& area);
-// The white flash that opens a result.
+// The white flash that opens a result, over the whole window or over the area from the parent's lower left
+// corner.
 void addFlash(engine::Node& parent);
+void addFlash(engine::Node& parent, engine::Size size);
 engine::Label& addTapToContinue(engine::Node& parent, engine::Vec2 centre);
 // The pulsing badge of a sale, with a text such as "+10%".
 engine::Sprite& addSaleMark(engine::Node& parent, engine::Vec2 centre, std::string_view offer);

@@ -169,7 +169,8 @@ class Exchanges : public testing::Test {
   struct Start {
     // From the launch to the first frame that shows anything.
     std::optional<std::chrono::milliseconds> splash;
-    // Of the frames after that one.
+    // Of the frames after that one, but for the one that builds the title: what a screen costs to build is
+    // measured on its own, and on a busy machine it would only tell how busy the machine is.
     std::chrono::milliseconds longestFrame{};
   };
 
@@ -184,13 +185,15 @@ class Exchanges : public testing::Test {
     const auto launched = steady_clock::now();
     launch();
     for (auto began = steady_clock::now(); began - launched < span; began = steady_clock::now()) {
+      const engine::Scene* before = game->director().runningScene();
       game->runFrame();
       game->director().draw();
       const auto drawn = steady_clock::now();
       const bool showsAnything = isLit(equipment.renderer.readFrame());
-      if (start.splash) {
+      const bool isNewScreen = game->director().runningScene() != before;
+      if (start.splash && !isNewScreen) {
         start.longestFrame = std::max(start.longestFrame, duration_cast<milliseconds>(drawn - began));
-      } else if (showsAnything) {
+      } else if (!start.splash && showsAnything) {
         start.splash = duration_cast<milliseconds>(drawn - launched);
       }
       std::this_thread::sleep_until(began + kFrame);

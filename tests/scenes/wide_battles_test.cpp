@@ -71,6 +71,34 @@ TEST(WideBattles, TheFightsVeilWhitensTheWholeWindow) {
   EXPECT_EQ(veils[0]->windowBounds(), Rect(0, 0, kWideWidth, 800));
 }
 
+// The sortie's stage keeps to the layout: the veil over its odds and the flash that opens its result whiten
+// that and no more.
+TEST(WideBattles, TheSortiesVeilAndFlashKeepToItsStage) {
+  replay::Rig rig;
+  expectPasses(rig,
+               "start Scene_Ship\n draws 0 999 0\n tap \"SCRAMBLE\"\n wait scene Cerem_R_Sortie\n wait 8");
+  std::vector<Rect> whitened;
+  bool isFlashSeen = false;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    rig.runFrames(1);
+    const auto boxes = spritesWhere(rig, [](const Sprite& sprite) {
+      return sprite.frame().page == nullptr && sprite.color() == ui::Colors::White && sprite.opacity() > 0 &&
+             sprite.windowBounds().width >= 400;
+    });
+    for (const Sprite* box : boxes) {
+      whitened.push_back(box->windowBounds());
+    }
+    const bool isResultShown =
+        !replay::boxesOf(rig, "Success!!").empty() || !replay::boxesOf(rig, "RETREAT").empty();
+    isFlashSeen = isFlashSeen || (isResultShown && !boxes.empty());
+  }
+  EXPECT_TRUE(isFlashSeen);
+  ASSERT_FALSE(whitened.empty());
+  for (const Rect& area : whitened) {
+    EXPECT_EQ(area, Rect(0, 0, 480, 800));
+  }
+}
+
 // Each raid ceremony asks for a tap under its own title, in the middle of the raid's layout.
 TEST(WideBattles, TheRaidCeremoniesAskForATapUnderTheirTitles) {
   struct Case {

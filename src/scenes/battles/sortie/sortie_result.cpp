@@ -27,7 +27,7 @@ void Cerem_R_Sortie::fSeq6_Result() {
   panel_->removeChild(TAG_ODDS_PERCENT);
   map_->stopActions();
   map_->scale(480 / raid::kWorldMapWidth).at(0, 306);
-  ui::addFlash(*this);
+  ui::addFlash(*this, ui::kLayoutSize);  // over the stage alone, as the veil before it
   boss_->remove();
   blasts_->remove();
   for (const auto& fighter : fighters_) {
