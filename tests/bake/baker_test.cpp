@@ -9,6 +9,7 @@
 #include "bake/art/files.h"
 #include "bake/art/image.h"
 #include "support/temp_folder.h"
+#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -39,7 +40,8 @@ class Baker : public testing::Test {
   void bakeSoundly() const { ASSERT_THAT(bakePackage(folders).faults, IsEmpty()); }
 
   [[nodiscard]] Image image(const std::string& name) const {
-    return Image::fromPng(readFile(folders.package / name).value_or(""));
+    const std::string bytes = readFile(folders.package / name).value_or("");
+    return name.ends_with(".pixels") ? Image::fromPacked(bytes) : Image::fromPng(bytes);
   }
 
   [[nodiscard]] Frame frame(const std::string& name) const {
@@ -73,6 +75,27 @@ TEST_F(Baker, TrimsFramesAtTwiceTheirSizeAndBleedsTheirEdges) {
   const Image page = image(a.page);
   EXPECT_EQ(page.row(a.rect.y - 1)[a.rect.x - 1], kRed);
   EXPECT_EQ(page.row(3)[3], 0xffffffff);
+}
+
+// The game reads a page as premultiplied RGBA bytes, the same as it read the PNG pages before.
+TEST_F(Baker, PacksPagesAsPremultipliedRgba) {
+  source("a", R"~(<picture name="a.png"><flat rect="0 0 4 4" fill="#f00"/>
+                   <flat rect="0 4 4 4" fill="alpha(#00f,.5)"/></picture>)~");
+  bakeSoundly();
+
+  const Frame a = frame("a.png");
+  ASSERT_THAT(a.page, testing::EndsWith(".pixels"));
+  const std::string file = readFile(folders.package / a.page).value_or("");
+  const auto size = util::packedSize(file).value();
+  std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
+  ASSERT_TRUE(util::unpackPixels(file, rgba));
+  const auto pixel = [&](int x, int y) {
+    const auto at = rgba.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * size.width + x);
+    return std::vector(at, at + 4);
+  };
+  EXPECT_THAT(pixel(a.rect.x, a.rect.y), ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(pixel(a.rect.x, a.rect.y + a.rect.height - 1), ElementsAre(0, 0, 128, 128));
+  EXPECT_FALSE(util::unpackPixels(file.substr(0, file.size() - 1), rgba));
 }
 
 TEST_F(Baker, SpreadsFramesOverPagesWithoutOverlap) {
@@ -137,7 +160,7 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
   EXPECT_EQ(fs::last_write_time(folders.package / "kept.jpg"), longAgo);
   EXPECT_EQ(image("changed.png").row(0)[0], kBlue);
   EXPECT_FALSE(fs::exists(folders.package / "S.plist"));
-  EXPECT_FALSE(fs::exists(folders.package / "pages/S-0.png"));
+  EXPECT_FALSE(fs::exists(folders.package / "pages/S-0.pixels"));
   EXPECT_TRUE(fs::exists(folders.package / "sound.wav"));
 }
 

@@ -62,7 +62,7 @@ class Run {
     for (const std::string& sheet : catalogue_.sheets()) {
       const std::vector<Page> pages = packSheet(sheet, frames[sheet]);
       for (const Page& page : pages) {
-        queueFile(package, page.name, page.key(), [page] { return page.compose().png(); });
+        queueFile(package, page.name, page.key(), [page] { return page.compose().packed(); });
       }
       const std::string plist = plistOf(pages);
       package.provide(sheet + ".plist", fingerprint(plist), [&] { return std::string(plist); });

@@ -1,0 +1,69 @@
+#pragma once
+
+// The file that a sheet's page is packaged as: its premultiplied RGBA bytes, compressed with zstd. Flat art
+// packs smaller than as a PNG, and it opens several times faster, since nothing is unfiltered or multiplied
+// on the way. The file is the signature, width and height as 32-bit big-endian numbers, then one zstd frame.
+// Header only, so that the baker, which is built without the sanitizers, shares it with the game.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <zstd.h>
+
+namespace util {
+
+inline constexpr std::string_view kPackedPixelsSignature{"\x89PIX\r\n\x1A\n", 8};
+inline constexpr std::size_t kPackedPixelsHeader = kPackedPixelsSignature.size() + 8;
+
+struct PackedSize {
+  int width = 0;
+  int height = 0;
+};
+
+[[nodiscard]] inline std::string packPixels(PackedSize size, std::span<const std::uint8_t> rgba, int level) {
+  std::string file(kPackedPixelsSignature);
+  for (const int side : {size.width, size.height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      file.push_back(static_cast<char>(static_cast<std::uint32_t>(side) >> shift & 0xFFU));
+    }
+  }
+  file.resize(kPackedPixelsHeader + ZSTD_compressBound(rgba.size()));
+  const std::size_t packed = ZSTD_compress(
+      file.data() + kPackedPixelsHeader, file.size() - kPackedPixelsHeader, rgba.data(), rgba.size(), level);
+  file.resize(ZSTD_isError(packed) != 0 ? 0 : kPackedPixelsHeader + packed);
+  return file;
+}
+
+// The size that the header states, or nothing if it is no packed file.
+[[nodiscard]] inline std::optional<PackedSize> packedSize(std::string_view file) {
+  if (!file.starts_with(kPackedPixelsSignature) || file.size() < kPackedPixelsHeader) {
+    return std::nullopt;
+  }
+  const auto number = [file](std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const char byte : file.substr(offset, 4)) {
+      value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return static_cast<int>(value & 0x7FFFFFFFU);
+  };
+  return PackedSize{number(kPackedPixelsSignature.size()), number(kPackedPixelsSignature.size() + 4)};
+}
+
+// Fills the pixels, and tells whether the file held exactly as many bytes as they take.
+[[nodiscard]] inline bool unpackPixels(std::string_view file, std::span<std::uint8_t> rgba) {
+  if (!packedSize(file)) {
+    return false;
+  }
+  const std::string_view frame = file.substr(kPackedPixelsHeader);
+  if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != rgba.size()) {
+    return false;
+  }
+  const std::size_t unpacked = ZSTD_decompress(rgba.data(), rgba.size(), frame.data(), frame.size());
+  return ZSTD_isError(unpacked) == 0 && unpacked == rgba.size();
+}
+
+}  // namespace util
