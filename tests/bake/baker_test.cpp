@@ -40,8 +40,11 @@ class Baker : public testing::Test {
   void bakeSoundly() const { ASSERT_THAT(bakePackage(folders).faults, IsEmpty()); }
 
   [[nodiscard]] Image image(const std::string& name) const {
+    if (const auto packed = readFile(folders.package / (name + std::string(util::kPackedPixelsSuffix)))) {
+      return Image::fromPacked(*packed);
+    }
     const std::string bytes = readFile(folders.package / name).value_or("");
-    return name.ends_with(".pixels") ? Image::fromPacked(bytes) : Image::fromPng(bytes);
+    return name.ends_with(util::kPackedPixelsSuffix) ? Image::fromPacked(bytes) : Image::fromPng(bytes);
   }
 
   [[nodiscard]] Frame frame(const std::string& name) const {
@@ -179,7 +182,7 @@ TEST_F(Baker, NamesTheFileAndLineOfAFaultAndBakesTheRest) {
            {R"(<picture name="b.png" size="600 600"><flat rect="0 0 600 600"/></picture>)", "too large"}}) {
     source("b", "\n\n" + line);
     EXPECT_THAT(bakePackage(folders).faults, ElementsAre(AllOf(HasSubstr("b.svg:3: "), HasSubstr(message))));
-    EXPECT_TRUE(fs::remove(folders.package / "sound.png")) << line;
+    EXPECT_TRUE(fs::remove(folders.package / "sound.png.pixels")) << line;
   }
 }
 

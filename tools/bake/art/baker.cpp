@@ -9,6 +9,7 @@
 
 #include "bake/art/contact_sheet.h"
 #include "bake/art/sheet.h"
+#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -113,9 +114,13 @@ class Run {
 
   void queueLooseFiles(OutputFolder& package, const Baked& baked) {
     for (const std::string& name : baked.picture->names) {
-      const bool isJpeg = name.ends_with(".jpg");
-      queueFile(package, name, fingerprint(baked.key + (isJpeg ? "jpeg" : "png")),
-                [&baked, isJpeg] { return isJpeg ? baked.untrimmed().jpeg() : baked.untrimmed().png(); });
+      if (name.ends_with(".jpg")) {
+        queueFile(package, name, fingerprint(baked.key + "jpeg"),
+                  [&baked] { return baked.untrimmed().jpeg(); });
+      } else {
+        queueFile(package, name + std::string(util::kPackedPixelsSuffix), fingerprint(baked.key + "packed"),
+                  [&baked] { return baked.untrimmed().packed(); });
+      }
     }
   }
 
