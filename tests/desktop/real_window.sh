@@ -6,25 +6,9 @@
 set -euo pipefail
 program=$1 replay=$2 shots=${3:-}
 
-work=$(mktemp -d)
-cleanup() {
-  [ -z "${game:-}" ] || kill -9 "$game" 2>/dev/null || true
-  [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "real window: $*" >&2
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 720x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+what="real window"
+# shellcheck source=tests/desktop/xvfb_screen.sh
+source "$(dirname "$0")/xvfb_screen.sh"
 
 # A player who has been through the lessons, on a day without a bonus yet.
 mkdir "$work/save"

@@ -50,12 +50,19 @@ bool play(benchmark::State& state, replay::Rig& rig, std::string_view script) {
 
 void measureFrames(benchmark::State& state, platform::OffscreenRenderer& renderer, engine::Director& director,
                    const std::function<void()>& update) {
+  measureFrames(
+      state, director, update, [&renderer] { return renderer.drawCalls(); },
+      [&renderer] { rasterise(renderer); });
+}
+
+void measureFrames(benchmark::State& state, engine::Director& director, const std::function<void()>& update,
+                   const std::function<int()>& drawCalls, const std::function<void()>& show) {
   for (int frame = 0; frame < kWarmUpFrames; ++frame) {
     update();
     director.draw();
-    rasterise(renderer);
+    show();
   }
-  std::int64_t drawCalls = 0;
+  std::int64_t drawCallCount = 0;
   std::int64_t allocations = 0;
   std::vector<double> milliseconds;
   milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -67,12 +74,12 @@ void measureFrames(benchmark::State& state, platform::OffscreenRenderer& rendere
     allocations += allocationCount() - before;
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
-    drawCalls += renderer.drawCalls();
+    drawCallCount += drawCalls();
     state.PauseTiming();
-    rasterise(renderer);
+    show();
     state.ResumeTiming();
   }
-  state.counters["draw_calls"] = perFrame(drawCalls);
+  state.counters["draw_calls"] = perFrame(drawCallCount);
   state.counters["allocations"] = perFrame(allocations);
   state.counters["p99_ms"] = percentile(milliseconds, 0.99);
 }

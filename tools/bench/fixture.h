@@ -26,6 +26,9 @@ void asFrames(benchmark::internal::Benchmark* benchmark);
 // frame. What the graphics card would do is left out.
 void measureFrames(benchmark::State& state, platform::OffscreenRenderer& renderer, engine::Director& director,
                    const std::function<void()>& update);
+// The same with any renderer, whose draw calls it counts; show carries out the frame's draws, untimed.
+void measureFrames(benchmark::State& state, engine::Director& director, const std::function<void()>& update,
+                   const std::function<int()>& drawCalls, const std::function<void()>& show);
 
 // The frames of the game as the script leaves it.
 void measureScreen(benchmark::State& state, std::string_view script);

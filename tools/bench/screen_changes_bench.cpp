@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/screens.h"
+#include "bench/everything_built.h"
 #include "bench/fixture.h"
 #include "ui/navigation.h"
 
@@ -15,23 +16,7 @@ namespace {
 constexpr int kFramesAfterChange = 60;
 constexpr int kOpenings = 5;
 
-constexpr const char* kEverythingBuilt = R"(
-set saved 999
-set tutorial{0..59} true
-set curFlr 450
-set bnkBal 98765432100
-set smp{0..15}Cnt 100
-set carLvl 10
-set drlLvl 10
-set bdyLvl 10
-set turLvl 10
-set solLvl 10
-set solCnt 5
-set rescue{0..19}avail true
-set boss{0..9}canResrch true
-start MainGame
-wait 1
-)";
+const std::string kEverythingBuilt = std::string(bench::kEverythingBuiltKeys) + "start MainGame\nwait 1\n";
 
 // The update and the draw calls of a frame; rasterising, which follows untimed, is left out, as in the other
 // cases.

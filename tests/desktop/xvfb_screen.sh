@@ -1,0 +1,25 @@
+# shellcheck shell=bash disable=SC2154 # $what comes from the script that sources this
+# Sourced by the scripts that drive the real program under Xvfb. Gives them a scratch folder ($work), a
+# 720 x 1200 screen as DISPLAY, fail MESSAGE (which names $what), and on exit kills the game ($game) if
+# it still runs, then the screen.
+
+work=$(mktemp -d)
+cleanup() {
+  [ -z "${game:-}" ] || kill -9 "$game" 2>/dev/null || true
+  [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$what: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 720x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
