@@ -80,25 +80,38 @@ TEST_F(Baker, TrimsFramesAtTwiceTheirSizeAndBleedsTheirEdges) {
   EXPECT_EQ(page.row(3)[3], 0xffffffff);
 }
 
-// The game reads a page as premultiplied RGBA bytes, the same as it read the PNG pages before.
-TEST_F(Baker, PacksPagesAsPremultipliedRgba) {
+/// The pixels of a packed file, four bytes each.
+std::vector<uint8_t> unpacked(const std::string& file) {
+  const auto size = util::packedSize(file).value_or(util::PackedSize{});
+  std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
+  EXPECT_TRUE(util::unpackPixels(file, rgba));
+  EXPECT_FALSE(util::unpackPixels(file.substr(0, file.size() - 1), rgba));
+  return rgba;
+}
+
+// The game reads a page or a loose file as premultiplied RGBA bytes, the same as it read their PNG and JPEG
+// files before.
+TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
   source("a", R"~(<picture name="a.png"><flat rect="0 0 4 4" fill="#f00"/>
-                   <flat rect="0 4 4 4" fill="alpha(#00f,.5)"/></picture>)~");
+                    <flat rect="0 4 4 4" fill="alpha(#00f,.5)"/></picture>
+                  <picture file="b.jpg"><flat rect="0 0 4 4" fill="#f00"/></picture>)~");
   bakeSoundly();
 
   const Frame a = frame("a.png");
-  ASSERT_THAT(a.page, testing::EndsWith(".pixels"));
+  ASSERT_THAT(a.page, testing::EndsWith(util::kPackedPixelsSuffix));
   const std::string file = readFile(folders.package / a.page).value_or("");
-  const auto size = util::packedSize(file).value();
-  std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
-  ASSERT_TRUE(util::unpackPixels(file, rgba));
+  const std::vector<uint8_t> page = unpacked(file);
   const auto pixel = [&](int x, int y) {
-    const auto at = rgba.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * size.width + x);
+    const auto at = page.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * util::packedSize(file)->width + x);
     return std::vector(at, at + 4);
   };
   EXPECT_THAT(pixel(a.rect.x, a.rect.y), ElementsAre(255, 0, 0, 255));
   EXPECT_THAT(pixel(a.rect.x, a.rect.y + a.rect.height - 1), ElementsAre(0, 0, 128, 128));
-  EXPECT_FALSE(util::unpackPixels(file.substr(0, file.size() - 1), rgba));
+
+  const std::vector<uint8_t> jpeg = unpacked(readFile(folders.package / "b.jpg.pixels").value_or(""));
+  ASSERT_GE(jpeg.size(), 4U);
+  EXPECT_THAT(std::vector(jpeg.begin(), jpeg.begin() + 4),
+              ElementsAre(testing::Gt(240), testing::Lt(16), testing::Lt(16), 255));
 }
 
 TEST_F(Baker, SpreadsFramesOverPagesWithoutOverlap) {
@@ -154,13 +167,13 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
   source("a", kept + R"(<picture file="changed.png"/><picture name="gone.png"/>)");
   writeFile(folders.package / "sound.wav", "someone else's");
   bakeSoundly();
-  const auto longAgo = fs::last_write_time(folders.package / "kept.jpg") - std::chrono::hours(1);
-  fs::last_write_time(folders.package / "kept.jpg", longAgo);
+  const auto longAgo = fs::last_write_time(folders.package / "kept.jpg.pixels") - std::chrono::hours(1);
+  fs::last_write_time(folders.package / "kept.jpg.pixels", longAgo);
 
   source("a", kept + R"(<picture file="changed.png"><flat rect="0 0 9 9" fill="#00f"/></picture>)");
   bakeSoundly();
 
-  EXPECT_EQ(fs::last_write_time(folders.package / "kept.jpg"), longAgo);
+  EXPECT_EQ(fs::last_write_time(folders.package / "kept.jpg.pixels"), longAgo);
   EXPECT_EQ(image("changed.png").row(0)[0], kBlue);
   EXPECT_FALSE(fs::exists(folders.package / "S.plist"));
   EXPECT_FALSE(fs::exists(folders.package / "pages/S-0.pixels"));

@@ -114,13 +114,11 @@ class Run {
 
   void queueLooseFiles(OutputFolder& package, const Baked& baked) {
     for (const std::string& name : baked.picture->names) {
-      if (name.ends_with(".jpg")) {
-        queueFile(package, name, fingerprint(baked.key + "jpeg"),
-                  [&baked] { return baked.untrimmed().jpeg(); });
-      } else {
-        queueFile(package, name + std::string(util::kPackedPixelsSuffix), fingerprint(baked.key + "packed"),
-                  [&baked] { return baked.untrimmed().packed(); });
-      }
+      const bool isJpeg = name.ends_with(".jpg");
+      queueFile(package, name + std::string(util::kPackedPixelsSuffix),
+                fingerprint(baked.key + (isJpeg ? "packed jpeg" : "packed")), [&baked, isJpeg] {
+                  return isJpeg ? baked.untrimmed().packedJpeg() : baked.untrimmed().packed();
+                });
     }
   }
 

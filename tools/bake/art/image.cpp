@@ -43,6 +43,30 @@ std::vector<JSAMPLE> toRgb(std::span<const uint32_t> pixels) {
   return samples;
 }
 
+/// The pixels as the game's JPEG decoder gives them: libjpeg's defaults, in RGB, and opaque.
+std::vector<uint8_t> rgbaOfJpeg(const std::string& file) {
+  jpeg_error_mgr errors{};
+  jpeg_decompress_struct decoder{};
+  decoder.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  jpeg_read_header(&decoder, TRUE);
+  decoder.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&decoder);
+  std::vector<uint8_t> rgba;
+  std::vector<JSAMPLE> samples(std::size_t{3} * decoder.output_width);
+  while (decoder.output_scanline < decoder.output_height) {
+    JSAMPROW line = samples.data();
+    jpeg_read_scanlines(&decoder, &line, 1);
+    for (std::size_t sample = 0; sample < samples.size(); sample += 3) {
+      rgba.insert(rgba.end(), {samples[sample], samples[sample + 1], samples[sample + 2], 255});
+    }
+  }
+  jpeg_finish_decompress(&decoder);
+  jpeg_destroy_decompress(&decoder);
+  return rgba;
+}
+
 void compress(const Image& image, jpeg_compress_struct& encoder) {
   encoder.image_width = static_cast<JDIMENSION>(image.width());
   encoder.image_height = static_cast<JDIMENSION>(image.height());
@@ -167,6 +191,10 @@ std::string Image::packed() const {
     }
   }
   return util::packPixels({width(), height()}, rgba, kPackingLevel);
+}
+
+std::string Image::packedJpeg() const {
+  return util::packPixels({width(), height()}, rgbaOfJpeg(jpeg()), kPackingLevel);
 }
 
 std::string Image::jpeg() const {

@@ -46,6 +46,8 @@ class Image {
   /// Packed pixels that the game reads exactly as it would read png(): each colour goes through the PNG's
   /// straight alpha, as if it had been written and read back.
   [[nodiscard]] std::string packed() const;
+  /// The same for the pixels of jpeg(), as the game decodes them.
+  [[nodiscard]] std::string packedJpeg() const;
 
  private:
   explicit Image(cairo_surface_t* surface);
