@@ -116,7 +116,7 @@ class Run {
     for (const std::string& name : baked.picture->names) {
       const bool isJpeg = name.ends_with(".jpg");
       queueFile(package, name + std::string(util::kPackedPixelsSuffix),
-                fingerprint(baked.key + (isJpeg ? "packed jpeg" : "packed")), [&baked, isJpeg] {
+                fingerprint(baked.key + (isJpeg ? "lz4 jpeg" : "lz4")), [&baked, isJpeg] {
                   return isJpeg ? baked.untrimmed().packedJpeg() : baked.untrimmed().packed();
                 });
     }

@@ -14,8 +14,8 @@ namespace bake {
 namespace {
 
 constexpr int kJpegQuality = 92;
-// Packing at a level this high takes well under a second for a page and gains a tenth on the fastest.
-constexpr int kPackingLevel = 12;
+// LZ4's own default for its high compression: a page packs in well under a second.
+constexpr int kPackingLevel = 9;
 
 cairo_status_t readBytes(void* closure, unsigned char* data, unsigned length) {
   auto& rest = *static_cast<std::string_view*>(closure);

@@ -63,7 +63,7 @@ std::string plistEntry(const std::string& name, const Page& page, const Slot& sl
 }  // namespace
 
 std::string Page::key() const {
-  std::string recipe = "packed page";
+  std::string recipe = "lz4 page";
   for (const Slot& slot : slots) {
     recipe += fmt::format(" {} {} {}", slot.frame->key, slot.x, slot.y);
   }
