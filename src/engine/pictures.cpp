@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "engine/page.h"
+#include "util/packed_pixels.h"
 
 namespace engine {
 namespace {
@@ -225,16 +226,24 @@ void Pictures::readSheet(const std::string& name) {
   }
 }
 
+// A picture file is packed under its own name and the packed suffix, unless it comes as it is named.
 Page* Pictures::pageOfFile(const std::string& file) {
   const auto [known, isNew] = pagesByFile_.try_emplace(file, nullptr);
   if (isNew) {
-    const auto bytes = platform_.package.read(file);
+    std::string stored =
+        file.ends_with(util::kPackedPixelsSuffix) ? file : file + std::string(util::kPackedPixelsSuffix);
+    auto bytes = platform_.package.read(stored);
+    if (!bytes) {
+      stored = file;
+      bytes = platform_.package.read(file);
+    }
     const auto size = bytes ? platform_.images.measure(*bytes) : std::nullopt;
     if (!size) {
       platform_.package.reportMissing(file);
       return nullptr;
     }
-    known->second = pages_.emplace_back(std::make_unique<Page>(Page{.file = file, .size = *size})).get();
+    known->second =
+        pages_.emplace_back(std::make_unique<Page>(Page{.file = std::move(stored), .size = *size})).get();
   }
   return known->second;
 }

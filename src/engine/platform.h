@@ -45,7 +45,7 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 };
 
-// Reads and writes PNG and JPEG. Safe on any thread.
+// Reads PNG, JPEG and packed pixels, and writes PNG and JPEG. Safe on any thread.
 class ImageCodec {
  public:
   virtual ~ImageCodec() = default;

@@ -9,6 +9,7 @@
 #include "bake/art/files.h"
 #include "bake/art/image.h"
 #include "support/temp_folder.h"
+#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -39,7 +40,11 @@ class Baker : public testing::Test {
   void bakeSoundly() const { ASSERT_THAT(bakePackage(folders).faults, IsEmpty()); }
 
   [[nodiscard]] Image image(const std::string& name) const {
-    return Image::fromPng(readFile(folders.package / name).value_or(""));
+    if (const auto packed = readFile(folders.package / (name + std::string(util::kPackedPixelsSuffix)))) {
+      return Image::fromPacked(*packed);
+    }
+    const std::string bytes = readFile(folders.package / name).value_or("");
+    return name.ends_with(util::kPackedPixelsSuffix) ? Image::fromPacked(bytes) : Image::fromPng(bytes);
   }
 
   [[nodiscard]] Frame frame(const std::string& name) const {
@@ -73,6 +78,40 @@ TEST_F(Baker, TrimsFramesAtTwiceTheirSizeAndBleedsTheirEdges) {
   const Image page = image(a.page);
   EXPECT_EQ(page.row(a.rect.y - 1)[a.rect.x - 1], kRed);
   EXPECT_EQ(page.row(3)[3], 0xffffffff);
+}
+
+/// The pixels of a packed file, four bytes each.
+std::vector<uint8_t> unpacked(const std::string& file) {
+  const auto size = util::packedSize(file).value_or(util::PackedSize{});
+  std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
+  EXPECT_TRUE(util::unpackPixels(file, rgba));
+  EXPECT_FALSE(util::unpackPixels(file.substr(0, file.size() - 1), rgba));
+  return rgba;
+}
+
+// The game reads a page or a loose file as premultiplied RGBA bytes, the same as it read their PNG and JPEG
+// files before.
+TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
+  source("a", R"~(<picture name="a.png"><flat rect="0 0 4 4" fill="#f00"/>
+                    <flat rect="0 4 4 4" fill="alpha(#00f,.5)"/></picture>
+                  <picture file="b.jpg"><flat rect="0 0 4 4" fill="#f00"/></picture>)~");
+  bakeSoundly();
+
+  const Frame a = frame("a.png");
+  ASSERT_THAT(a.page, testing::EndsWith(util::kPackedPixelsSuffix));
+  const std::string file = readFile(folders.package / a.page).value_or("");
+  const std::vector<uint8_t> page = unpacked(file);
+  const auto pixel = [&](int x, int y) {
+    const auto at = page.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * util::packedSize(file)->width + x);
+    return std::vector(at, at + 4);
+  };
+  EXPECT_THAT(pixel(a.rect.x, a.rect.y), ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(pixel(a.rect.x, a.rect.y + a.rect.height - 1), ElementsAre(0, 0, 128, 128));
+
+  const std::vector<uint8_t> jpeg = unpacked(readFile(folders.package / "b.jpg.pixels").value_or(""));
+  ASSERT_GE(jpeg.size(), 4U);
+  EXPECT_THAT(std::vector(jpeg.begin(), jpeg.begin() + 4),
+              ElementsAre(testing::Gt(240), testing::Lt(16), testing::Lt(16), 255));
 }
 
 TEST_F(Baker, SpreadsFramesOverPagesWithoutOverlap) {
@@ -128,16 +167,16 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
   source("a", kept + R"(<picture file="changed.png"/><picture name="gone.png"/>)");
   writeFile(folders.package / "sound.wav", "someone else's");
   bakeSoundly();
-  const auto longAgo = fs::last_write_time(folders.package / "kept.jpg") - std::chrono::hours(1);
-  fs::last_write_time(folders.package / "kept.jpg", longAgo);
+  const auto longAgo = fs::last_write_time(folders.package / "kept.jpg.pixels") - std::chrono::hours(1);
+  fs::last_write_time(folders.package / "kept.jpg.pixels", longAgo);
 
   source("a", kept + R"(<picture file="changed.png"><flat rect="0 0 9 9" fill="#00f"/></picture>)");
   bakeSoundly();
 
-  EXPECT_EQ(fs::last_write_time(folders.package / "kept.jpg"), longAgo);
+  EXPECT_EQ(fs::last_write_time(folders.package / "kept.jpg.pixels"), longAgo);
   EXPECT_EQ(image("changed.png").row(0)[0], kBlue);
   EXPECT_FALSE(fs::exists(folders.package / "S.plist"));
-  EXPECT_FALSE(fs::exists(folders.package / "pages/S-0.png"));
+  EXPECT_FALSE(fs::exists(folders.package / "pages/S-0.pixels"));
   EXPECT_TRUE(fs::exists(folders.package / "sound.wav"));
 }
 
@@ -156,7 +195,7 @@ TEST_F(Baker, NamesTheFileAndLineOfAFaultAndBakesTheRest) {
            {R"(<picture name="b.png" size="600 600"><flat rect="0 0 600 600"/></picture>)", "too large"}}) {
     source("b", "\n\n" + line);
     EXPECT_THAT(bakePackage(folders).faults, ElementsAre(AllOf(HasSubstr("b.svg:3: "), HasSubstr(message))));
-    EXPECT_TRUE(fs::remove(folders.package / "sound.png")) << line;
+    EXPECT_TRUE(fs::remove(folders.package / "sound.png.pixels")) << line;
   }
 }
 

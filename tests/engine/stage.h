@@ -29,7 +29,7 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
 
   std::map<std::string, std::string> files{
       {"pages/cast-0.png", "200 100"},
-      {"strips.png", "960 1024"},
+      {"strips.png.pixels", "960 1024"},  // packed, as the package holds a picture file
       {"cast.plist",
        "<plist><dict><key>frames</key><dict>"
        "<key>small.png</key><dict><key>page</key><string>pages/cast-0.png</string>"
@@ -45,7 +45,7 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
   std::vector<float> textScales;  // of each text rendered
 
  private:
-  std::vector<std::string> list() const override { return {"cast.plist", "strips.png"}; }
+  std::vector<std::string> list() const override { return {"cast.plist", "strips.png.pixels"}; }
   std::optional<std::string> read(const std::string& name) const override {
     return files.contains(name) ? std::optional(files.at(name)) : std::nullopt;
   }

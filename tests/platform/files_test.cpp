@@ -3,6 +3,7 @@
 #include "platform/files/package_folder.h"
 #include "platform/files/sdl_image_codec.h"
 #include "support/temp_folder.h"
+#include "util/packed_pixels.h"
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(ImageCodecTest, JpegIsMeasuredAndDecodesOpaque) {
   const std::string file = encode(white, "a.jpg");
   EXPECT_EQ(codec.measure(file), white.size);
   EXPECT_EQ(codec.decode(file).value().pixels, white.pixels);
+}
+
+TEST_F(ImageCodecTest, PackedPixelsDecodeAsPackedAndNoOtherSize) {
+  const Image image{{2, 1}, {10, 20, 30, 255, 64, 32, 0, 128}};
+  const std::string file = util::packPixels({2, 1}, image.pixels, 1);
+  EXPECT_EQ(codec.measure(file), image.size);
+  EXPECT_EQ(codec.decode(file).value().pixels, image.pixels);
+
+  const std::vector<std::uint8_t> row(9000 * 4);
+  for (const std::string& broken :
+       {file.substr(0, file.size() - 1), util::packPixels({2, 2}, image.pixels, 1),
+        util::packPixels({1, 1}, image.pixels, 1), util::packPixels({9000, 1}, row, 1),
+        file.substr(0, util::kPackedPixelsHeader)}) {
+    EXPECT_FALSE(codec.decode(broken)) << broken.size();
+  }
 }
 
 TEST_F(ImageCodecTest, RefusesWhatIsBrokenForeignOrHuge) {

@@ -6,6 +6,7 @@
 
 #include "platform/c_handle.h"
 #include "platform/surface.h"
+#include "util/packed_pixels.h"
 
 namespace platform {
 namespace {
@@ -69,7 +70,9 @@ SdlImageCodec::SdlImageCodec() {
 
 std::optional<PixelSize> SdlImageCodec::measure(std::string_view file) const {
   PixelSize size;
-  if (file.starts_with(kPngSignature)) {
+  if (const auto packed = util::packedSize(file)) {
+    size = {packed->width, packed->height};
+  } else if (file.starts_with(kPngSignature)) {
     size = pngSize(file);
   } else if (file.starts_with(kJpegSignature)) {
     size = jpegSize(file);
@@ -81,8 +84,13 @@ std::optional<PixelSize> SdlImageCodec::measure(std::string_view file) const {
 }
 
 std::optional<Image> SdlImageCodec::decode(std::string_view file) const {
-  if (!measure(file)) {
+  const auto size = measure(file);
+  if (!size) {
     return std::nullopt;
+  }
+  if (file.starts_with(util::kPackedPixelsSignature)) {
+    Image image = clearImage(*size);
+    return util::unpackPixels(file, image.pixels) ? std::optional(std::move(image)) : std::nullopt;
   }
   const Surface decoded(
       IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));

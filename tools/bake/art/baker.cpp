@@ -9,6 +9,7 @@
 
 #include "bake/art/contact_sheet.h"
 #include "bake/art/sheet.h"
+#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -62,7 +63,7 @@ class Run {
     for (const std::string& sheet : catalogue_.sheets()) {
       const std::vector<Page> pages = packSheet(sheet, frames[sheet]);
       for (const Page& page : pages) {
-        queueFile(package, page.name, page.key(), [page] { return page.compose().png(); });
+        queueFile(package, page.name, page.key(), [page] { return page.compose().packed(); });
       }
       const std::string plist = plistOf(pages);
       package.provide(sheet + ".plist", fingerprint(plist), [&] { return std::string(plist); });
@@ -114,8 +115,10 @@ class Run {
   void queueLooseFiles(OutputFolder& package, const Baked& baked) {
     for (const std::string& name : baked.picture->names) {
       const bool isJpeg = name.ends_with(".jpg");
-      queueFile(package, name, fingerprint(baked.key + (isJpeg ? "jpeg" : "png")),
-                [&baked, isJpeg] { return isJpeg ? baked.untrimmed().jpeg() : baked.untrimmed().png(); });
+      queueFile(package, name + std::string(util::kPackedPixelsSuffix),
+                fingerprint(baked.key + (isJpeg ? "lz4 jpeg" : "lz4")), [&baked, isJpeg] {
+                  return isJpeg ? baked.untrimmed().packedJpeg() : baked.untrimmed().packed();
+                });
     }
   }
 

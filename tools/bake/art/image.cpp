@@ -8,11 +8,14 @@
 #include <jpeglib.h>
 
 #include "bake/art/error.h"
+#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
 
 constexpr int kJpegQuality = 92;
+// LZ4's own default for its high compression: a page packs in well under a second.
+constexpr int kPackingLevel = 9;
 
 cairo_status_t readBytes(void* closure, unsigned char* data, unsigned length) {
   auto& rest = *static_cast<std::string_view*>(closure);
@@ -38,6 +41,30 @@ std::vector<JSAMPLE> toRgb(std::span<const uint32_t> pixels) {
     }
   }
   return samples;
+}
+
+/// The pixels as the game's JPEG decoder gives them: libjpeg's defaults, in RGB, and opaque.
+std::vector<uint8_t> rgbaOfJpeg(const std::string& file) {
+  jpeg_error_mgr errors{};
+  jpeg_decompress_struct decoder{};
+  decoder.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  jpeg_read_header(&decoder, TRUE);
+  decoder.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&decoder);
+  std::vector<uint8_t> rgba;
+  std::vector<JSAMPLE> samples(std::size_t{3} * decoder.output_width);
+  while (decoder.output_scanline < decoder.output_height) {
+    JSAMPROW line = samples.data();
+    jpeg_read_scanlines(&decoder, &line, 1);
+    for (std::size_t sample = 0; sample < samples.size(); sample += 3) {
+      rgba.insert(rgba.end(), {samples[sample], samples[sample + 1], samples[sample + 2], 255});
+    }
+  }
+  jpeg_finish_decompress(&decoder);
+  jpeg_destroy_decompress(&decoder);
+  return rgba;
 }
 
 void compress(const Image& image, jpeg_compress_struct& encoder) {
@@ -68,6 +95,27 @@ Image::Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy
 
 Image Image::fromPng(std::string_view bytes) {
   return Image(cairo_image_surface_create_from_png_stream(readBytes, &bytes));
+}
+
+Image Image::fromPacked(std::string_view bytes) {
+  const auto size = util::packedSize(bytes).value_or(util::PackedSize{1, 1});
+  std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
+  if (!util::unpackPixels(bytes, rgba)) {
+    throw Error("cannot read packed pixels");
+  }
+  Image image(size.width, size.height);
+  cairo_surface_flush(image.surface());
+  auto* const data = cairo_image_surface_get_data(image.surface());
+  const ptrdiff_t stride = cairo_image_surface_get_stride(image.surface());
+  for (int y = 0; y < size.height; ++y) {
+    auto* const row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < size.width; ++x) {
+      const uint8_t* const pixel = &rgba[(std::size_t{4} * (static_cast<std::size_t>(y) * size.width + x))];
+      row[x] = uint32_t{pixel[3]} << 24 | uint32_t{pixel[0]} << 16 | uint32_t{pixel[1]} << 8 | pixel[2];
+    }
+  }
+  cairo_surface_mark_dirty(image.surface());
+  return image;
 }
 
 int Image::width() const {
@@ -129,6 +177,24 @@ std::string Image::png() const {
     throw Error("cannot encode a PNG");
   }
   return bytes;
+}
+
+std::string Image::packed() const {
+  const Image readBack = fromPng(png());
+  std::vector<uint8_t> rgba;
+  rgba.reserve(std::size_t{4} * width() * height());
+  for (int y = 0; y < height(); ++y) {
+    for (const uint32_t pixel : readBack.row(y)) {
+      for (const unsigned shift : {16U, 8U, 0U, 24U}) {
+        rgba.push_back(static_cast<uint8_t>(pixel >> shift));
+      }
+    }
+  }
+  return util::packPixels({width(), height()}, rgba, kPackingLevel);
+}
+
+std::string Image::packedJpeg() const {
+  return util::packPixels({width(), height()}, rgbaOfJpeg(jpeg()), kPackingLevel);
 }
 
 std::string Image::jpeg() const {

@@ -24,6 +24,7 @@ class Image {
  public:
   Image(int width, int height);
   [[nodiscard]] static Image fromPng(std::string_view bytes);
+  [[nodiscard]] static Image fromPacked(std::string_view bytes);
 
   [[nodiscard]] int width() const;
   [[nodiscard]] int height() const;
@@ -42,6 +43,11 @@ class Image {
 
   [[nodiscard]] std::string png() const;
   [[nodiscard]] std::string jpeg() const;
+  /// Packed pixels that the game reads exactly as it would read png(): each colour goes through the PNG's
+  /// straight alpha, as if it had been written and read back.
+  [[nodiscard]] std::string packed() const;
+  /// The same for the pixels of jpeg(), as the game decodes them.
+  [[nodiscard]] std::string packedJpeg() const;
 
  private:
   explicit Image(cairo_surface_t* surface);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bake/art/attributes.h"
+#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -62,7 +63,7 @@ std::string plistEntry(const std::string& name, const Page& page, const Slot& sl
 }  // namespace
 
 std::string Page::key() const {
-  std::string recipe = "page";
+  std::string recipe = "lz4 page";
   for (const Slot& slot : slots) {
     recipe += fmt::format(" {} {} {}", slot.frame->key, slot.x, slot.y);
   }
@@ -101,7 +102,7 @@ std::vector<Page> packSheet(const std::string& sheet, std::vector<const Baked*> 
                    [](const Baked* a, const Baked* b) { return a->visible.height > b->visible.height; });
   std::vector<Page> pages;
   while (!frames.empty()) {
-    Page page{fmt::format("pages/{}-{}.png", sheet, pages.size())};
+    Page page{fmt::format("pages/{}-{}{}", sheet, pages.size(), util::kPackedPixelsSuffix)};
     FreeSpace space = emptyPageFor(*frames.front());
     std::vector<const Baked*> leftOver;
     for (const Baked* const frame : frames) {
