@@ -48,20 +48,31 @@ shows_box() {
   shift
   "$@" 2>"$work/$name.log" &
   game=$!
-  for _ in $(seq 100); do
+  # A loaded machine may take a while to start the game; a box that never comes ends the wait.
+  for _ in $(seq 300); do
     line=$(box_line)
     [ -z "$line" ] || break
     kill -0 "$game" 2>/dev/null || fail "$name: no box, and the game ended: $(cat "$work/$name.log")"
     sleep 0.2
   done
-  [ -n "$line" ] || fail "$name: no box"
+  [ -n "$line" ] || fail "$name: no box; it said: $(cat "$work/$name.log"); the screen holds: $(xwininfo -root -children | grep -c "^ *0x")"
   # "0x200002 "Zombie Ostrel": ()  436x112+142+362  +142+362"
   read -r box width x < <(echo "$line" | sed -E 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x[0-9]+\+(-?[0-9]+)\+.*/\1 \2 \3/')
   [ "$x" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] || fail "$name: the box is cut: $line"
   sleep 0.5
   [ -z "$shots" ] || import -window root "$shots/refusals_$name.png" 2>/dev/null || true
   kill -0 "$game" 2>/dev/null || fail "$name: the game did not wait for the box to be closed"
-  xdotool windowfocus "$box" key Return
+  close_box "$box"
+}
+
+# Presses Return in the box until it goes: on a loaded machine the focus may not have reached it at first.
+close_box() {
+  for _ in $(seq 20); do
+    xdotool windowfocus --sync "$1" key Return 2>/dev/null || true
+    sleep 0.5
+    xwininfo -id "$1" >/dev/null 2>&1 || return 0
+  done
+  fail "the box $1 would not close"
 }
 
 # refuses NAME SENTENCE COMMAND...: the box, then exit code 1 and that one line alone on stderr.
@@ -123,7 +134,7 @@ fi
 mkdir "$work/damaged"
 echo "not a save" >"$work/damaged/save.sqlite"
 shows_box damaged "$program" --save-dir "$work/damaged"
-timeout 20 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null || fail "damaged: no game after the box"
+timeout 60 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null || fail "damaged: no game after the box"
 kill "$game"
 wait "$game" || fail "damaged: the game failed: $(cat "$work/damaged.log")"
 game=
