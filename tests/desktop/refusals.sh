@@ -6,30 +6,18 @@
 set -euo pipefail
 program=$1 replay=$2 shots=${3:-}
 
+what=refusals
+# shellcheck source=tests/desktop/xvfb_screen.sh
+source "$(dirname "$0")/xvfb_screen.sh"
 screen_width=720
-work=$(mktemp -d)
-cleanup() {
-  for pid in ${game:-} ${first:-}; do
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true
+
+# Besides the shared cleanup: the first copy of the second-copy case, and folders made read-only.
+cleanup_refusals() {
+  [ -z "${first:-}" ] || kill -9 "$first" 2>/dev/null || true
   chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
+  cleanup
 }
-trap cleanup EXIT
-
-fail() {
-  echo "refusals: $*" >&2
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 "${screen_width}x1200x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+trap cleanup_refusals EXIT
 
 # A message box has the game's name and, unlike the game's window, no class.
 box_line() {
