@@ -45,6 +45,13 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 };
 
+// What a picture from outside may cost.
+struct ImageBounds {
+  int longestSide = 0;
+  std::int64_t mostPixels = 0;
+  int mostScans = 0;  // the passes of a progressive JPEG
+};
+
 // Reads PNG, JPEG and packed pixels, and writes PNG and JPEG. Safe on any thread.
 class ImageCodec {
  public:
@@ -52,7 +59,15 @@ class ImageCodec {
 
   // The size that the file's header states, without decoding it.
   [[nodiscard]] virtual std::optional<PixelSize> measure(std::string_view file) const = 0;
+  // A packaged picture.
   [[nodiscard]] virtual std::optional<Image> decode(std::string_view file) const = 0;
+  // A picture from outside: refused from its header when it is beyond the bounds, decoded only as the
+  // format that the header was measured as, and refused when it decodes to another size.
+  [[nodiscard]] virtual std::optional<Image> decodeWithin(std::string_view file,
+                                                          const ImageBounds& bounds) const = 0;
+  // The bytes of a file in the format that the name's extension names, PNG or JPEG.
+  [[nodiscard]] virtual std::optional<std::string> encode(const Image& image,
+                                                          std::string_view name) const = 0;
   // Writes the format that the path's extension names.
   [[nodiscard]] virtual bool save(const Image& image, const std::string& path) const = 0;
 };

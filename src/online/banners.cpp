@@ -23,6 +23,8 @@ using Finish = std::function<void()>;
 // at twice the density of the packaged ones stays within these; a larger one would only take memory.
 constexpr int kLongestSide = 1600;
 constexpr std::int64_t kMostPixels = std::int64_t{960} * 1600;
+// A progressive picture needs about ten passes; each more costs a pass over all its pixels.
+constexpr int kMostScans = 100;
 
 const engine::ImageCodec& codec() {
   return engine::director().platform().images;
@@ -39,12 +41,8 @@ std::optional<std::string> cachePathOf(std::string_view url) {
 
 // A small file can claim a picture of gigabytes, so its header is read first.
 std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file) {
-  const auto size = images.measure(file);
-  if (!size || std::max(size->width, size->height) > kLongestSide ||
-      std::int64_t{size->width} * size->height > kMostPixels) {
-    return std::nullopt;
-  }
-  return images.decode(file);
+  return images.decodeWithin(
+      file, {.longestSide = kLongestSide, .mostPixels = kMostPixels, .mostScans = kMostScans});
 }
 
 std::optional<engine::Image> readCached(const engine::ImageCodec& images,

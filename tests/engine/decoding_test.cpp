@@ -29,6 +29,12 @@ class WatchedCodec : public ImageCodec {
     --running;
     return paper_.decode(file);
   }
+  std::optional<Image> decodeWithin(std::string_view file, const ImageBounds&) const override {
+    return decode(file);
+  }
+  std::optional<std::string> encode(const Image& image, std::string_view name) const override {
+    return paper_.encode(image, name);
+  }
   bool save(const Image& image, const std::string& path) const override { return paper_.save(image, path); }
 
   void openGate() {

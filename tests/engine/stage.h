@@ -57,6 +57,10 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
     return size;
   }
   std::optional<Image> decode(std::string_view file) const override { return Image{*measure(file), {}}; }
+  std::optional<Image> decodeWithin(std::string_view file, const ImageBounds&) const override {
+    return decode(file);
+  }
+  std::optional<std::string> encode(const Image&, std::string_view) const override { return std::nullopt; }
   bool save(const Image&, const std::string&) const override { return false; }
 
   PixelSize frameSize() const override { return window; }

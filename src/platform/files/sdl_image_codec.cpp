@@ -1,6 +1,7 @@
 #include "platform/files/sdl_image_codec.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <SDL_image.h>
 
@@ -106,19 +107,57 @@ std::optional<Image> SdlImageCodec::decode(std::string_view file) const {
   return image;
 }
 
-bool SdlImageCodec::save(const Image& image, const std::string& path) const {
+std::optional<Image> SdlImageCodec::decodeWithin(std::string_view file,
+                                                 const engine::ImageBounds& bounds) const {
+  const auto size = measure(file);
+  if (!size || std::max(size->width, size->height) > bounds.longestSide ||
+      std::int64_t{size->width} * size->height > bounds.mostPixels) {
+    return std::nullopt;
+  }
+  auto image = decode(file);
+  return image && image->size == *size ? std::move(image) : std::nullopt;
+}
+
+std::optional<std::string> SdlImageCodec::encode(const Image& image, std::string_view name) const {
   Image straight = image;
   changeColours(straight, [](int colour, int alpha) {
     return alpha == 0 ? 0 : std::min((colour * kFull + alpha / 2) / alpha, kFull);
   });
   const Surface surface = surfaceOver(straight);
-  if (surface && path.ends_with(".png")) {
-    return IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  std::string bytes;
+  SDL_RWops* const sink = SDL_AllocRW();
+  if (!surface || sink == nullptr) {
+    SDL_FreeRW(sink);
+    return std::nullopt;
   }
-  if (surface && (path.ends_with(".jpg") || path.ends_with(".jpeg"))) {
-    return IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
+  sink->hidden.unknown.data1 = &bytes;
+  sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  int result = -1;
+  if (name.ends_with(".png")) {
+    result = IMG_SavePNG_RW(surface.get(), sink, SDL_TRUE);
+  } else if (name.ends_with(".jpg") || name.ends_with(".jpeg")) {
+    result = IMG_SaveJPG_RW(surface.get(), sink, SDL_TRUE, kJpegQuality);
+  } else {
+    SDL_FreeRW(sink);
   }
-  return false;
+  return result == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool SdlImageCodec::save(const Image& image, const std::string& path) const {
+  const auto bytes = encode(image, path);
+  if (!bytes) {
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary);
+  return file && file.write(bytes->data(), std::ssize(*bytes));
 }
 
 }  // namespace platform

@@ -12,6 +12,10 @@ class SdlImageCodec : public engine::ImageCodec {
 
   [[nodiscard]] std::optional<engine::PixelSize> measure(std::string_view file) const override;
   [[nodiscard]] std::optional<engine::Image> decode(std::string_view file) const override;
+  [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
+                                                          const engine::ImageBounds& bounds) const override;
+  [[nodiscard]] std::optional<std::string> encode(const engine::Image& image,
+                                                  std::string_view name) const override;
   [[nodiscard]] bool save(const engine::Image& image, const std::string& path) const override;
 };
 

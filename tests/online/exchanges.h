@@ -1,0 +1,272 @@
+#pragma once
+
+// The real game against a server of this machine, which answers as each test tells it to, and the measures
+// that every test of what a server sends shares.
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "app/game_application.h"
+#include "app/screens.h"
+#include "model/game_data.h"
+#include "online/support.h"
+#include "support/headless_platform.h"
+#include "support/loopback_server.h"
+#include "support/recording_host.h"
+#include "support/temp_folder.h"
+#include "ui/navigation.h"
+#include "util/base64.h"
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+
+inline constexpr const char* kCredential = "0123456789_0123456789a";
+inline constexpr const char* kGameId = "0123456789";
+inline constexpr std::int64_t kSavedMoney = 12345;
+// The game holds about 230 MB; the sanitizers' own bookkeeping adds some hundreds.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int kMostMegabytes = 1000;
+#else
+inline constexpr int kMostMegabytes = 400;
+#endif
+
+inline std::string encoded(const std::string& text) {
+  return base64_encode(text.data(), static_cast<std::uint32_t>(text.size()));
+}
+
+// What the server was asked: the Base64 text after "q=", read back.
+inline std::string questionIn(const Request& request) {
+  return base64_decode(request.target.substr(request.target.find("?q=") + 3));
+}
+
+// The bytes of a PNG file with a picture of that size.
+inline std::string pngOf(engine::PixelSize size) {
+  const TempFolder folder;
+  const engine::Image image{size, std::vector<std::uint8_t>(4U * size.width * size.height, 255)};
+  EXPECT_TRUE(platform::SdlImageCodec().save(image, folder.file("picture.png")));
+  return folder.read("picture.png");
+}
+
+// Some tens of kilobytes that unpack to 64 MiB.
+inline const std::string& giantPng() {
+  static const std::string png = pngOf({4096, 4096});
+  return png;
+}
+
+// What the server's pictures hold, by their names: one too long for a banner, one of too many pixels, one
+// at both bounds, giants, and otherwise 2 by 2.
+inline std::string pictureNamed(const std::string& name) {
+  static const std::map<std::string, engine::PixelSize> sizes{
+      {"long.png", {1601, 1}}, {"many.png", {1600, 961}}, {"edge.png", {960, 1600}}};
+  if (name.starts_with("giant")) {
+    return giantPng();
+  }
+  const auto known = sizes.find(name);
+  return pngOf(known != sizes.end() ? known->second : engine::PixelSize{2, 2});
+}
+
+// The most that the process has held since it was last asked.
+inline int peakMegabytesSinceLastAsked() {
+  std::ifstream status("/proc/self/status");
+  int kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") {
+      status >> kilobytes;
+    }
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh
+  return kilobytes / 1024;
+}
+
+// The files that the process holds open now.
+inline int openFiles() {
+  const std::filesystem::directory_iterator entries("/proc/self/fd");
+  return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+// Whether the middle of the frame shows anything but black.
+inline bool isLit(const engine::Image& frame) {
+  const std::size_t middle = 4U * (frame.size.width * (frame.size.height / 2) + frame.size.width / 2);
+  return frame.pixels.size() > middle + 2 &&
+         (frame.pixels[middle] | frame.pixels[middle + 1] | frame.pixels[middle + 2]) != 0;
+}
+
+// The real game on a server of this machine, which answers as each test tells it to.
+class Exchanges : public testing::Test {
+ protected:
+  Exchanges() {
+    routes.Get("/Velbrook/config.php", [this](const Request& in, Response& out) { serve(config, in, out); });
+    routes.Get("/Velbrook/cs.php", [this](const Request& in, Response& out) { serve(support, in, out); });
+    routes.Get("/pic/(.*)", [this](const Request& in, Response& out) {
+      ++picturesServed;
+      picture(in.matches[1], out);
+    });
+    server.emplace(routes);
+    save.set("saved", std::int32_t{999});
+    save.set("tutorial0", true);
+    save.set("confLang", std::int32_t{1});
+    save.set("bnkBal", kSavedMoney);
+    save.commit();
+  }
+  ~Exchanges() override {
+    game.reset();
+    release.set_value();
+  }
+
+  struct Page {
+    int status = 200;
+    std::string body;
+    bool hangs = false;
+    std::vector<std::string> questions;
+  };
+
+  void serve(Page& page, const Request& in, Response& out) {
+    std::unique_lock lock(mutex);
+    page.questions.push_back(questionIn(in));
+    if (page.hangs) {
+      lock.unlock();
+      hanging.wait();
+      return;
+    }
+    out.status = page.status;
+    out.body = page.body;
+  }
+
+  void launch(const platform::HttpLimits& limits = {}, std::string localConfiguration = {}) {
+    http.emplace(limits);
+    const bool hasServer = localConfiguration.empty();
+    game.emplace(app::Services{.platform = {equipment.package, equipment.images, equipment.renderer,
+                                            equipment.typesetter, equipment.audio, *http},
+                               .save = save,
+                               .host = host,
+                               .settings = {.server = hasServer ? server->url() : "",
+                                            .credential = kCredential,
+                                            .gameId = kGameId,
+                                            .localConfiguration = std::move(localConfiguration),
+                                            .cacheFolder = cache.path()},
+                               .seed = 1});
+    ASSERT_TRUE(game->launch());
+  }
+
+  // Runs frames in real time, since the answers travel in real time.
+  bool runUntil(const std::function<bool()>& holds, std::chrono::milliseconds limit = 15s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+      if (std::chrono::steady_clock::now() > end) {
+        return false;
+      }
+      game->runFrame();
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+  struct Start {
+    // From the launch to the first frame that shows anything.
+    std::optional<std::chrono::milliseconds> splash;
+    // Of the frames after that one, but for the one that builds the title: what a screen costs to build is
+    // measured on its own, and on a busy machine it would only tell how busy the machine is.
+    std::chrono::milliseconds longestFrame{};
+  };
+
+  // Launches and plays for that long in real time, each frame updated and drawn as in a window. The
+  // rasterising of a frame, which a graphics card would do, is not counted in its time.
+  Start watchStart(std::chrono::milliseconds span) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    constexpr auto kFrame = 16ms;
+    Start start;
+    const auto launched = steady_clock::now();
+    launch();
+    for (auto began = steady_clock::now(); began - launched < span; began = steady_clock::now()) {
+      const engine::Scene* before = game->director().runningScene();
+      game->runFrame();
+      game->director().draw();
+      const auto drawn = steady_clock::now();
+      const bool showsAnything = isLit(equipment.renderer.readFrame());
+      const bool isNewScreen = game->director().runningScene() != before;
+      if (start.splash && !isNewScreen) {
+        start.longestFrame = std::max(start.longestFrame, duration_cast<milliseconds>(drawn - began));
+      } else if (!start.splash && showsAnything) {
+        start.splash = duration_cast<milliseconds>(drawn - launched);
+      }
+      std::this_thread::sleep_until(began + kFrame);
+    }
+    return start;
+  }
+
+  std::string screen() {
+    const engine::Scene* scene = game->director().runningScene();
+    return scene == nullptr ? "no screen" : std::string(app::classNameOf(*scene));
+  }
+  bool onTitle() { return screen() == "Scene_Title"; }
+
+  static std::vector<std::size_t> picturedBanners() {
+    std::vector<std::size_t> pictured;
+    for (std::size_t banner = 0; banner < g_Data.adBanners.size(); ++banner) {
+      if (g_Data.adBanners[banner].sprite) {
+        pictured.push_back(banner);
+      }
+    }
+    return pictured;
+  }
+
+  std::set<std::string> cachedFiles() const {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
+      files.insert(entry.path().filename().string());
+    }
+    return files;
+  }
+
+  std::vector<std::string> questionsTo(const Page& page) {
+    const std::lock_guard lock(mutex);
+    return page.questions;
+  }
+
+  // Ends the game as closing its window does, and tells how long that took.
+  std::chrono::milliseconds timeToClose() {
+    const auto began = std::chrono::steady_clock::now();
+    game.reset();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+  }
+
+  // What the next launch would find.
+  std::int64_t savedMoney() {
+    game.reset();
+    save.reload();
+    return save.get<std::int64_t>("bnkBal", 0);
+  }
+
+  std::mutex mutex;
+  std::atomic<int> picturesServed = 0;
+  // How the server answers for a picture of that name; set before the launch.
+  std::function<void(const std::string& name, Response& out)> picture =
+      [](const std::string& name, Response& out) { out.body = pictureNamed(name); };
+  Page config;
+  Page support;
+  std::promise<void> release;
+  std::shared_future<void> hanging = release.get_future().share();
+  httplib::Server routes;
+  std::optional<LoopbackServer> server;
+
+  HeadlessPlatform equipment;
+  std::optional<platform::CurlClient> http;
+  platform::SaveFile save;
+  RecordingHost host;
+  TempFolder cache;
+  std::optional<app::GameApplication> game;
+};
