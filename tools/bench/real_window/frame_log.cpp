@@ -1,6 +1,6 @@
 // Preloaded into the real game, this notes on the monotonic clock each frame that is shown and each
 // release of a mouse button or key that the game reads, one line each ("frame" or "input" and the
-// microseconds), in the file that OSTREL_FRAME_LOG names. Each call then goes on to SDL as usual.
+// microseconds), after a line "start" when the game is loaded, in the file that OSTREL_FRAME_LOG names. Each call then goes on to SDL as usual.
 //
 //   OSTREL_FRAME_LOG=frames.log LD_PRELOAD=lib/libostrel_frame_log.so bin/ostrel
 
@@ -41,6 +41,11 @@ void note(const char* what) {
 template <typename Function>
 Function* next(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+// When the game was loaded, before any of its own code runs.
+[[gnu::constructor]] void noteStart() {
+  note("start");
 }
 
 }  // namespace
