@@ -89,6 +89,7 @@ class Fetcher : public std::enable_shared_from_this<Fetcher> {
 
   std::vector<std::string> cacheNames() const;
   std::optional<std::string> cacheNameFor(const std::string& url) const;
+  void begin();
   void fetchMore();
   void fetch(const std::string& url);
   void download(const std::string& url);
@@ -123,7 +124,7 @@ std::optional<std::string> Fetcher::cacheNameFor(const std::string& url) const {
 // The cache keeps only what this configuration names, so it is tidied before anything is read from it.
 void Fetcher::start() {
   if (folder_.empty()) {
-    fetchMore();
+    begin();
     return;
   }
   engine::director().runAside([self = shared_from_this(), names = cacheNames()]() -> Finish {
@@ -132,9 +133,20 @@ void Fetcher::start() {
       for (const auto& [name, size] : self->cached_) {
         self->cacheTaken_ += size;
       }
-      self->fetchMore();
+      self->begin();
     };
   });
+}
+
+// Without a server, only the cache can give pictures.
+void Fetcher::begin() {
+  if (!hasServer()) {
+    std::erase_if(addresses_, [this](const std::string& url) {
+      const auto name = cacheNameFor(url);
+      return !name || !cached_.contains(*name);
+    });
+  }
+  fetchMore();
 }
 
 // Each fetch under way may still bring the largest of pictures.
@@ -205,7 +217,7 @@ void Fetcher::onSaved(const std::string& url, const std::optional<std::string>& 
   }
   if (name && saving.written) {
     std::uintmax_t& kept = cached_[*name];  // a file that could not be read is replaced
-    cacheTaken_ += *saving.written - kept;
+    cacheTaken_ = cacheTaken_ - kept + *saving.written;
     kept = *saving.written;
   }
   done(url, std::move(saving.image));
