@@ -13,9 +13,9 @@ namespace online {
 // gives nothing, and nothing that is opened can make the reading wait.
 [[nodiscard]] std::optional<std::string> readRegularFile(const std::string& path, std::size_t mostBytes);
 
-// Puts the bytes under that name in the folder, which it creates if need be. They are written whole to a
-// new file beside it, which is then renamed over the name: a reader finds the old file or the new one,
-// and a link planted under the name is replaced, never written through.
+// Puts the bytes under that plain name in the folder, which it creates if need be. They are written whole to
+// a new file beside it, which is then renamed over the name: a reader finds the old file or the new one, and
+// a link planted under the name is replaced, never written through.
 [[nodiscard]] bool replaceFile(const std::string& folder, const std::string& name, std::string_view bytes);
 
 // Whether a file is what replaceFile leaves when the game ends while it writes.
