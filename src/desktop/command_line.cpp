@@ -20,14 +20,19 @@ std::string languageList() {
   return fmt::to_string(fmt::join(kLanguageCodes, " "));
 }
 
-std::string defaultSaveFolder() {
-  if (const std::string data = util::environment("XDG_DATA_HOME"); data.starts_with('/')) {
-    return data + "/ostrel";
+// The desktop's convention: the variable when it names an absolute folder, else that folder in the home.
+std::string xdgFolder(const char* variable, const char* inHome, const char* orElse) {
+  if (const std::string folder = util::environment(variable); folder.starts_with('/')) {
+    return folder + "/ostrel";
   }
   if (const std::string home = util::environment("HOME"); !home.empty()) {
-    return home + "/.local/share/ostrel";
+    return home + inHome + "/ostrel";
   }
-  throw CLI::RequiredError("without a home folder, --save-dir");
+  throw CLI::RequiredError(std::string("without a home folder, ") + orElse);
+}
+
+std::string defaultSaveFolder() {
+  return xdgFolder("XDG_DATA_HOME", "/.local/share", "--save-dir");
 }
 
 std::string readFile(const std::string& path) {
@@ -88,6 +93,10 @@ void addServerOptions(CLI::App& parser, bridge::Settings& settings) {
 
 }  // namespace
 
+std::string cacheFolder() {
+  return xdgFolder("XDG_CACHE_HOME", "/.cache", "$XDG_CACHE_HOME");
+}
+
 std::variant<Options, ExitCode> readCommandLine(int argc, const char* const* argv) {
   Options options{.language = systemLanguage()};
   options.settings.credential = util::environment(kCredentialVariable);
@@ -101,10 +110,10 @@ std::variant<Options, ExitCode> readCommandLine(int argc, const char* const* arg
     if (options.saveFolder.empty()) {
       options.saveFolder = defaultSaveFolder();
     }
+    options.settings.cacheFolder = cacheFolder();
   } catch (const CLI::ParseError& error) {
     return ExitCode{parser.exit(error)};
   }
-  options.settings.cacheFolder = options.saveFolder;
   return options;
 }
 

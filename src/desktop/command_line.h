@@ -20,6 +20,10 @@ struct ExitCode {
   int value;
 };
 
+// Where downloaded pictures are kept between starts: apart from the save, which may be copied elsewhere
+// or backed up, since they can be downloaded again. Throws a CLI::ParseError without a home folder.
+[[nodiscard]] std::string cacheFolder();
+
 // Gives an exit code when there is nothing to play: it has then printed the help, the version or the error.
 [[nodiscard]] std::variant<Options, ExitCode> readCommandLine(int argc, const char* const* argv);
 

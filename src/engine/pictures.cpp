@@ -280,8 +280,15 @@ Frame Pictures::cut(const std::string& name, const Rect& part) {
   return picture;
 }
 
+// The page of a picture added before under the name goes with it: nothing else can show that page.
 const Frame& Pictures::add(const std::string& name, Image image) {
-  return frames_[name] = wholePage(pageOfImage(std::move(image)), 1);
+  Frame& frame = frames_[name];
+  const Page* replaced = frame.page;
+  frame = wholePage(pageOfImage(std::move(image)), 1);
+  if (replaced != nullptr && replaced != white_ && replaced->file.empty()) {
+    std::erase_if(pages_, [replaced](const auto& page) { return page.get() == replaced; });
+  }
+  return frame;
 }
 
 void Pictures::preload(const std::string& name) {

@@ -38,7 +38,8 @@ class Pictures {
 
   // Has a sheet (by the name of its plist) or a picture file decoded in the background.
   void preload(const std::string& name);
-  // Makes an image from elsewhere a picture of that name, at one pixel to the point.
+  // Makes an image from elsewhere a picture of that name, at one pixel to the point. One added before
+  // under that name is let go, and its frames must no longer be drawn.
   const Frame& add(const std::string& name, Image image);
 
   // For whoever draws: once before each drawn frame, then for each page in it.

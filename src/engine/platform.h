@@ -181,6 +181,9 @@ class Audio {
   [[nodiscard]] virtual bool isMusicPlaying() const = 0;
 };
 
+// The longest body that a client takes by default, and so the most that anything downloaded may be.
+inline constexpr std::size_t kMostBodyBytes = std::size_t{4} << 20U;
+
 struct HttpResponse {
   bool received = false;  // an answer arrived whole, whatever its status
   int status = 0;

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <memory>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "bridge/settings.h"
 #include "engine/director.h"
 #include "engine/pictures.h"
 #include "model/game_data.h"
+#include "online/banner_cache.h"
+#include "online/files.h"
 #include "online/server.h"
 #include "util/log.h"
 
@@ -26,17 +29,17 @@ constexpr std::int64_t kMostPixels = std::int64_t{960} * 1600;
 // A progressive picture needs about ten passes; each more costs a pass over all its pixels.
 constexpr int kMostScans = 100;
 
+// What the decoded banner pictures may hold together: five of the largest, hundreds of the usual.
+constexpr std::size_t kPictureBudget = std::size_t{32} << 20U;
+constexpr auto kLargestPicture = static_cast<std::size_t>(4 * kMostPixels);
+// Every address tried costs at least this much, even when it gives nothing, so that a server cannot
+// keep the game fetching pictures of a pixel, or failing ones, without end.
+constexpr std::size_t kLeastCost = std::size_t{64} << 10U;
+constexpr std::size_t kFetchesAtOnce = 4;
+constexpr CacheBounds kCacheBounds{.eachFile = engine::kMostBodyBytes, .total = 64'000'000};
+
 const engine::ImageCodec& codec() {
   return engine::director().platform().images;
-}
-
-std::optional<std::string> cachePathOf(std::string_view url) {
-  const std::string& folder = bridge::settings().cacheFolder;
-  const auto name = cacheNameOf(url);
-  if (folder.empty() || !name) {
-    return std::nullopt;
-  }
-  return folder + '/' + *name;
 }
 
 // A small file can claim a picture of gigabytes, so its header is read first.
@@ -45,87 +48,194 @@ std::optional<engine::Image> decode(const engine::ImageCodec& images, std::strin
       file, {.longestSide = kLongestSide, .mostPixels = kMostPixels, .mostScans = kMostScans});
 }
 
-std::optional<engine::Image> readCached(const engine::ImageCodec& images,
-                                        const std::optional<std::string>& path) {
-  std::ostringstream bytes;
-  if (!path || !(bytes << std::ifstream(*path, std::ios::binary).rdbuf())) {
-    return std::nullopt;
-  }
-  return decode(images, bytes.str());
-}
-
-// The prefix keeps an address from taking the place of a packaged picture.
-void givePicture(t_adbanner& banner, engine::Image image) {
-  auto& pictures = engine::director().pictures();
-  banner.sprite = std::make_shared<engine::Frame>(pictures.add("banner " + banner.imgUrl, std::move(image)));
-}
-
-// On the engine's thread, once the picture has been decoded and saved aside.
-void onPictureSaved(const std::string& url, std::optional<bool> saved, engine::Image image) {
-  const auto banner = std::find_if(g_Data.adBanners.begin(), g_Data.adBanners.end(),
-                                   [&url](const t_adbanner& each) { return each.imgUrl == url; });
-  if (banner != g_Data.adBanners.end()) {
-    givePicture(*banner, std::move(image));
-  }
-  if (saved) {
-    util::logLine(*saved ? "cross===>> fileutils JPG SAVE SUCCESS !!"
-                         : "cross===>> fileutils JPG SAVE FAIL !!");
-  }
-}
-
-void onHttpImgReqCompleted(const std::string& url, const engine::HttpResponse& response) {
-  engine::director().runAside([&images = codec(), url, path = cachePathOf(url),
-                               body = response.body]() -> Finish {
-    auto image = decode(images, body);
-    if (!image) {
-      return {};
+// The addresses of the banners, each once, in the order of the banners.
+std::vector<std::string> addressesOfBanners() {
+  std::vector<std::string> addresses;
+  std::unordered_set<std::string_view> seen;
+  for (const t_adbanner& banner : g_Data.adBanners) {
+    if (!banner.imgUrl.empty() && seen.insert(banner.imgUrl).second) {
+      addresses.push_back(banner.imgUrl);
     }
-    const auto saved = path ? std::optional(images.save(*image, *path)) : std::nullopt;
-    return
-        [url, saved, image = std::move(*image)]() mutable { onPictureSaved(url, saved, std::move(image)); };
+  }
+  return addresses;
+}
+
+// The prefix keeps an address from taking the place of a packaged picture. Banners that share an address
+// share its one picture.
+void givePicture(const std::string& url, engine::Image image) {
+  const auto sprite =
+      std::make_shared<engine::Frame>(engine::director().pictures().add("banner " + url, std::move(image)));
+  for (t_adbanner& banner : g_Data.adBanners) {
+    if (banner.imgUrl == url) {
+      banner.sprite = sprite;
+    }
+  }
+}
+
+// Fetches the addresses in order, a few at a time, each from the cache or else from its server, until
+// the budget of pictures is spent. Lives as long as any of its errands, on the engine's thread but for
+// what it hands aside.
+class Fetcher : public std::enable_shared_from_this<Fetcher> {
+ public:
+  explicit Fetcher(std::vector<std::string> addresses) : addresses_(std::move(addresses)) {}
+
+  void start();
+
+ private:
+  struct Saving {
+    std::optional<engine::Image> image;
+    std::optional<std::uintmax_t> written;  // when saved
+  };
+
+  std::vector<std::string> cacheNames() const;
+  std::optional<std::string> cacheNameFor(const std::string& url) const;
+  void begin();
+  void fetchMore();
+  void fetch(const std::string& url);
+  void download(const std::string& url);
+  void decodeAndSave(const std::string& url, std::string body);
+  void onSaved(const std::string& url, const std::optional<std::string>& name, std::uintmax_t room,
+               Saving saving);
+  void done(const std::string& url, std::optional<engine::Image> image);
+
+  std::vector<std::string> addresses_;
+  std::size_t next_ = 0;
+  std::size_t fetching_ = 0;
+  std::size_t spent_ = 0;  // of the picture budget, by the addresses done
+  const std::string folder_ = bridge::settings().cacheFolder;
+  CachedFiles cached_;
+  std::uintmax_t cacheTaken_ = 0;  // by the files kept and the saves under way
+};
+
+std::vector<std::string> Fetcher::cacheNames() const {
+  std::vector<std::string> names;
+  for (const std::string& url : addresses_) {
+    if (auto name = cacheNameOf(url)) {
+      names.push_back(std::move(*name));
+    }
+  }
+  return names;
+}
+
+std::optional<std::string> Fetcher::cacheNameFor(const std::string& url) const {
+  return folder_.empty() ? std::nullopt : cacheNameOf(url);
+}
+
+// The cache keeps only what this configuration names, so it is tidied before anything is read from it.
+void Fetcher::start() {
+  if (folder_.empty()) {
+    begin();
+    return;
+  }
+  engine::director().runAside([self = shared_from_this(), names = cacheNames()]() -> Finish {
+    return [self, kept = keepOnly(self->folder_, names, kCacheBounds)]() mutable {
+      self->cached_ = std::move(kept);
+      for (const auto& [name, size] : self->cached_) {
+        self->cacheTaken_ += size;
+      }
+      self->begin();
+    };
   });
 }
 
-void download(const std::string& url) {
-  if (hasServer() && !url.empty()) {
-    engine::director().http().get(
-        url, [url](const engine::HttpResponse& response) { onHttpImgReqCompleted(url, response); });
+// Without a server, only the cache can give pictures.
+void Fetcher::begin() {
+  if (!hasServer()) {
+    std::erase_if(addresses_, [this](const std::string& url) {
+      const auto name = cacheNameFor(url);
+      return !name || !cached_.contains(*name);
+    });
+  }
+  fetchMore();
+}
+
+// Each fetch under way may still bring the largest of pictures.
+void Fetcher::fetchMore() {
+  const auto fits = [this] { return spent_ + (fetching_ + 1) * kLargestPicture <= kPictureBudget; };
+  while (fetching_ < kFetchesAtOnce && next_ < addresses_.size() && fits()) {
+    ++fetching_;
+    fetch(addresses_[next_++]);
   }
 }
 
-// On the engine's thread, once the cached file of the banner at that place has been read aside.
-void onCacheRead(std::size_t index, const std::string& url, std::optional<engine::Image> image) {
-  if (index >= g_Data.adBanners.size() || g_Data.adBanners[index].imgUrl != url) {
+void Fetcher::fetch(const std::string& url) {
+  const auto name = cacheNameFor(url);
+  if (!name || !cached_.contains(*name)) {
+    download(url);
     return;
   }
-  if (image) {
-    givePicture(g_Data.adBanners[index], std::move(*image));
-  } else {
-    download(url);
+  engine::director().runAside(
+      [self = shared_from_this(), &images = codec(), url, path = folder_ + '/' + *name]() -> Finish {
+        const auto file = readRegularFile(path, kCacheBounds.eachFile);
+        return [self, url, image = file ? decode(images, *file) : std::nullopt]() mutable {
+          if (image) {
+            self->done(url, std::move(image));
+          } else {
+            self->download(url);
+          }
+        };
+      });
+}
+
+void Fetcher::download(const std::string& url) {
+  if (!hasServer()) {
+    done(url, std::nullopt);
+    return;
   }
+  engine::director().http().get(url, [self = shared_from_this(), url](engine::HttpResponse response) {
+    self->decodeAndSave(url, std::move(response.body));
+  });
+}
+
+// A picture is kept in the cache only while the cache has room for it.
+void Fetcher::decodeAndSave(const std::string& url, std::string body) {
+  const auto name = cacheNameFor(url);
+  const std::uintmax_t free = kCacheBounds.total - std::min(cacheTaken_, kCacheBounds.total);
+  const std::uintmax_t room = name ? std::min(free, kCacheBounds.eachFile) : 0;
+  cacheTaken_ += room;
+  engine::director().runAside(
+      [self = shared_from_this(), &images = codec(), url, name, room, body = std::move(body)]() -> Finish {
+        Saving saving{.image = decode(images, body)};
+        if (saving.image && name) {
+          const auto bytes = images.encode(*saving.image, *name);
+          if (bytes && bytes->size() <= room && replaceFile(self->folder_, *name, *bytes)) {
+            saving.written = bytes->size();
+          }
+        }
+        return [self, url, name, room, saving = std::move(saving)]() mutable {
+          self->onSaved(url, name, room, std::move(saving));
+        };
+      });
+}
+
+void Fetcher::onSaved(const std::string& url, const std::optional<std::string>& name, std::uintmax_t room,
+                      Saving saving) {
+  cacheTaken_ -= room;
+  if (name && saving.image) {
+    util::logLine(saving.written ? "cross===>> fileutils JPG SAVE SUCCESS !!"
+                                 : "cross===>> fileutils JPG SAVE FAIL !!");
+  }
+  if (name && saving.written) {
+    std::uintmax_t& kept = cached_[*name];  // a file that could not be read is replaced
+    cacheTaken_ = cacheTaken_ - kept + *saving.written;
+    kept = *saving.written;
+  }
+  done(url, std::move(saving.image));
+}
+
+void Fetcher::done(const std::string& url, std::optional<engine::Image> image) {
+  --fetching_;
+  spent_ += std::max(kLeastCost, image ? image->pixels.size() : 0);
+  if (image) {
+    givePicture(url, std::move(*image));
+  }
+  fetchMore();
 }
 
 }  // namespace
 
 void fetchBannerPictures() {
-  for (std::size_t index = 0; index < g_Data.adBanners.size(); ++index) {
-    const std::string& url = g_Data.adBanners[index].imgUrl;
-    engine::director().runAside([&images = codec(), index, url, path = cachePathOf(url)]() -> Finish {
-      return [index, url, image = readCached(images, path)]() mutable {
-        onCacheRead(index, url, std::move(image));
-      };
-    });
-  }
-}
-
-std::optional<std::string> cacheNameOf(std::string_view url) {
-  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-";
-  const std::string_view name = url.substr(url.rfind('/') + 1);  // the whole address when it has no slash
-  const bool isPicture = name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
-  if (!isPicture || name.starts_with('.') || name.find_first_not_of(kPlain) != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return std::string(name);
+  std::make_shared<Fetcher>(addressesOfBanners())->start();
 }
 
 }  // namespace online

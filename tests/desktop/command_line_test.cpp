@@ -11,8 +11,8 @@ using desktop::Options;
 class CommandLine : public testing::Test {
  protected:
   CommandLine() {
-    for (const char* const name :
-         {"XDG_DATA_HOME", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "OSTREL_CREDENTIAL"}) {
+    for (const char* const name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                   "LANG", "OSTREL_CREDENTIAL"}) {
       ::unsetenv(name);
     }
     ::setenv("HOME", "/home/kate", 1);
@@ -38,6 +38,17 @@ TEST_F(CommandLine, TheSaveFolderFollowsTheDesktopsConvention) {
   ::setenv("XDG_DATA_HOME", "/data", 1);
   EXPECT_EQ(options().saveFolder, "/data/ostrel");
   EXPECT_EQ(options({"--save-dir", "here"}).saveFolder, "here");
+}
+
+// Downloaded pictures are no part of the save, wherever that is kept.
+TEST_F(CommandLine, TheCacheFollowsTheDesktopsConventionWhateverTheSaveFolder) {
+  EXPECT_EQ(desktop::cacheFolder(), "/home/kate/.cache/ostrel");
+  EXPECT_EQ(options({"--save-dir", "here"}).settings.cacheFolder, "/home/kate/.cache/ostrel");
+  ::setenv("XDG_CACHE_HOME", "relative", 1);
+  EXPECT_EQ(options().settings.cacheFolder, "/home/kate/.cache/ostrel");
+  ::setenv("XDG_CACHE_HOME", "/cache", 1);
+  EXPECT_EQ(desktop::cacheFolder(), "/cache/ostrel");
+  EXPECT_EQ(options({"--save-dir", "/cache"}).settings.cacheFolder, "/cache/ostrel");
 }
 
 TEST_F(CommandLine, TheLanguageComesFromTheOptionThenTheLocale) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
-#include "online/banners.h"
+#include "online/banner_cache.h"
 #include "online/configuration.h"
 #include "online/json.h"
 #include "online/support.h"

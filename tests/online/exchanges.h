@@ -155,7 +155,7 @@ class Exchanges : public testing::Test {
                                             .credential = kCredential,
                                             .gameId = kGameId,
                                             .localConfiguration = std::move(localConfiguration),
-                                            .cacheFolder = cache.path()},
+                                            .cacheFolder = cacheFolder},
                                .seed = 1});
     ASSERT_TRUE(game->launch());
   }
@@ -179,6 +179,8 @@ class Exchanges : public testing::Test {
     // Of the frames after that one, but for the one that builds the title: what a screen costs to build is
     // measured on its own, and on a busy machine it would only tell how busy the machine is.
     std::chrono::milliseconds longestFrame{};
+    // Of all the frames.
+    int mostOpenFiles = 0;
   };
 
   // Launches and plays for that long in real time, each frame updated and drawn as in a window. The
@@ -196,6 +198,7 @@ class Exchanges : public testing::Test {
       game->runFrame();
       game->director().draw();
       const auto drawn = steady_clock::now();
+      start.mostOpenFiles = std::max(start.mostOpenFiles, openFiles());
       const bool showsAnything = isLit(equipment.renderer.readFrame());
       const bool isNewScreen = game->director().runningScene() != before;
       if (start.splash && !isNewScreen) {
@@ -268,5 +271,7 @@ class Exchanges : public testing::Test {
   platform::SaveFile save;
   RecordingHost host;
   TempFolder cache;
+  // Where the game keeps downloaded pictures; set before the launch.
+  std::string cacheFolder = cache.path();
   std::optional<app::GameApplication> game;
 };

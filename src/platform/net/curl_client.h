@@ -11,7 +11,7 @@ namespace platform {
 struct HttpLimits {
   std::chrono::milliseconds connect{3000};
   std::chrono::milliseconds total{8000};
-  std::size_t bodyBytes = std::size_t{4} << 20U;
+  std::size_t bodyBytes = engine::kMostBodyBytes;
 };
 
 // HTTP GET through libcurl. It speaks http and https alone, also after a redirect, and verifies

@@ -1,0 +1,181 @@
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "online/exchanges.h"
+
+// What many banners, or files planted where their pictures are kept, may cost the game.
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsSubsetOf;
+
+constexpr std::uintmax_t kMostCacheBytes = 64'000'000;
+
+const std::string& largestPng() {
+  static const std::string png = pngOf({960, 1600});
+  return png;
+}
+
+std::string bytesOf(const fs::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+std::set<std::string> filesIn(const std::string& folder) {
+  std::set<std::string> files;
+  std::error_code absent;
+  for (const auto& entry : fs::directory_iterator(folder, absent)) {
+    files.insert(entry.path().filename().string());
+  }
+  return files;
+}
+
+class BannerBudget : public Exchanges {
+ protected:
+  BannerBudget() {
+    cacheFolder = cache.file("ostrel");  // made when the first picture is kept
+    routes.set_keep_alive_max_count(1);  // or the server's threads would be taken by idle connections
+    picture = [this](const std::string& name, Response& out) {
+      const int now = ++answering;
+      for (int most = mostAnswering; now > most && !mostAnswering.compare_exchange_weak(most, now);) {
+      }
+      std::this_thread::sleep_for(20ms);
+      out.body = name.starts_with("large") ? largestPng() : pictureNamed(name);
+      --answering;
+    };
+  }
+
+  void serveBanners(const std::vector<std::string>& names) {
+    std::string banners;
+    for (const std::string& name : names) {
+      banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"a","adimgurl":")" +
+                 server->url("/pic/" + name) + R"("})";
+    }
+    config.body = encoded(R"({"androad":[)" + banners + "]}");
+  }
+
+  static std::vector<std::string> namesOf(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int each = 0; each < count; ++each) {
+      names.push_back(stem + std::to_string(each) + ".png");
+    }
+    return names;
+  }
+
+  // Plays for that long, and checks what must hold whatever the server sends.
+  void watchTheStart(std::chrono::milliseconds span) {
+    static_cast<void>(peakMegabytesSinceLastAsked());
+    const Start start = watchStart(span);
+    ASSERT_TRUE(start.splash);
+    EXPECT_LT(*start.splash, 4s);
+    EXPECT_LT(start.longestFrame, 100ms);
+    EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
+    EXPECT_LT(start.mostOpenFiles, 100);
+    EXPECT_LE(mostAnswering, 4);
+    expectTheCacheWithinBounds();
+  }
+
+  // Nothing beside the cache folder, and in it only pictures within the bounds of a banner.
+  void expectTheCacheWithinBounds() {
+    if (cacheFolder != cache.path()) {
+      EXPECT_THAT(filesIn(cache.path()), IsSubsetOf({"ostrel"}));
+    }
+    std::uintmax_t total = 0;
+    std::error_code absent;
+    for (const auto& entry : fs::directory_iterator(cacheFolder, absent)) {
+      if (entry.is_regular_file()) {
+        total += entry.file_size();
+        EXPECT_LE(entry.file_size(), engine::kMostBodyBytes) << entry.path();
+        const auto size = platform::SdlImageCodec().measure(bytesOf(entry.path()));
+        EXPECT_TRUE(size && size->width <= 960 && size->height <= 1600) << entry.path();
+      }
+    }
+    EXPECT_LE(total, kMostCacheBytes);
+  }
+
+  std::set<const void*> spritesShown() const {
+    std::set<const void*> sprites;
+    for (const t_adbanner& banner : g_Data.adBanners) {
+      sprites.insert(banner.sprite.get());
+    }
+    return sprites;
+  }
+
+  std::atomic<int> answering = 0;
+  std::atomic<int> mostAnswering = 0;
+};
+
+// Two hundred pictures of the largest size would take 1.2 GB; five fit in the budget, and the rest are
+// never asked for.
+TEST_F(BannerBudget, ManyBannersAtTheBoundAreFetchedAFewAtATimeUntilTheBudgetIsSpent) {
+  serveBanners(namesOf("large", 200));
+  watchTheStart(5s);
+  EXPECT_EQ(picturesServed, 5);
+  EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(filesIn(cacheFolder).size(), 5U);
+  EXPECT_LT(timeToClose(), 2s);
+}
+
+// Each address tried costs the budget something, even when it gives a picture of a few pixels.
+TEST_F(BannerBudget, ThousandsOfSmallBannersTakeNoMoreThanTheBudgetAndAFewConnections) {
+  serveBanners(namesOf("small", 3000));
+  watchTheStart(6s);
+  EXPECT_GT(picturesServed, 100);
+  EXPECT_LE(picturesServed, 512);
+  EXPECT_LT(timeToClose(), 2s);
+}
+
+TEST_F(BannerBudget, BannersThatShareAnAddressShareOneDownloadAndOnePicture) {
+  const std::vector<std::string> names(1000, "shared.png");
+  serveBanners(names);
+  watchTheStart(3s);
+  EXPECT_EQ(picturesServed, 1);
+  const std::set<const void*> sprites = spritesShown();
+  ASSERT_EQ(sprites.size(), 1U);
+  EXPECT_NE(*sprites.begin(), nullptr);
+  EXPECT_EQ(filesIn(cacheFolder), std::set<std::string>{"shared.png"});
+  EXPECT_LT(timeToClose(), 2s);
+}
+
+// Anyone may put files where the pictures are kept. None of them is read, followed or left to hold the
+// game, and what the banners no longer name goes.
+TEST_F(BannerBudget, FilesPlantedInTheCacheAreNeitherReadNorWrittenThrough) {
+  const TempFolder outside;
+  outside.write("precious", "kept");
+  cacheFolder = cache.path();
+  cache.write("stale.png", pictureNamed("stale.png"));
+  cache.write("huge.png", "");
+  fs::resize_file(cache.file("huge.png"), std::uintmax_t{1} << 30U);  // sparse: it takes no disk
+  fs::create_symlink("/dev/zero", cache.file("zero.png"));
+  fs::create_symlink(outside.file("precious"), cache.file("link.png"));
+  ASSERT_EQ(::mkfifo(cache.file("pipe.png").c_str(), 0600), 0);
+  fs::create_directory(cache.file("folder.png"));
+  // Lets a reader that waits on the pipe go on after a while, so that a game that waits shows as slow.
+  const std::jthread writer([path = cache.file("pipe.png")](const std::stop_token& stop) {
+    for (int tenth = 0; tenth < 30 && !stop.stop_requested(); ++tenth) {
+      std::this_thread::sleep_for(100ms);
+    }
+    if (const int pipe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); pipe >= 0) {
+      ::close(pipe);
+    }
+  });
+  serveBanners({"huge.png", "zero.png", "pipe.png", "link.png", "folder.png", "plain.png"});
+
+  watchTheStart(5s);
+  EXPECT_EQ(picturesServed, 6);
+  EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(filesIn(cacheFolder), (std::set<std::string>{"huge.png", "zero.png", "pipe.png", "link.png",
+                                                         "folder.png", "plain.png"}));
+  for (const char* name : {"huge.png", "zero.png", "pipe.png", "link.png"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cache.file(name)))) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(cache.file("folder.png")));
+  EXPECT_EQ(outside.read("precious"), "kept");
+  EXPECT_LT(timeToClose(), 2s);
+}
+
+}  // namespace
