@@ -73,9 +73,9 @@ void onPictureSaved(const std::string& url, std::optional<bool> saved, engine::I
   }
 }
 
-void onHttpImgReqCompleted(const std::string& url, const engine::HttpResponse& response) {
+void onHttpImgReqCompleted(const std::string& url, engine::HttpResponse response) {
   engine::director().runAside([&images = codec(), url, path = cachePathOf(url),
-                               body = response.body]() -> Finish {
+                               body = std::move(response.body)]() -> Finish {
     auto image = decode(images, body);
     if (!image) {
       return {};
@@ -89,7 +89,7 @@ void onHttpImgReqCompleted(const std::string& url, const engine::HttpResponse& r
 void download(const std::string& url) {
   if (hasServer() && !url.empty()) {
     engine::director().http().get(
-        url, [url](const engine::HttpResponse& response) { onHttpImgReqCompleted(url, response); });
+        url, [url](engine::HttpResponse response) { onHttpImgReqCompleted(url, std::move(response)); });
   }
 }
 
