@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -19,8 +20,17 @@ class OpenFilesWatch {
  private:
   void watch(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
-      most_ = std::max(most_.load(), openFiles());
+      most_ = std::max(most_.load(), openFilesOrLimit());
       std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  // Looking needs a file of its own, which the process may no longer have.
+  static int openFilesOrLimit() {
+    try {
+      return openFiles();
+    } catch (const std::filesystem::filesystem_error&) {
+      return std::numeric_limits<int>::max();
     }
   }
 
