@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <deque>
 #include <mutex>
 
 #include "engine/background.h"
@@ -14,6 +16,10 @@ namespace {
 
 Director* current = nullptr;
 
+// How much of a frame may go to the work that finished aside and to the answers that arrived, so that a
+// burst of them is spread over frames rather than freezing one.
+constexpr std::chrono::milliseconds kFinishedWorkPerFrame{4};
+
 }  // namespace
 
 Director& director() {
@@ -21,6 +27,7 @@ Director& director() {
   return *current;
 }
 
+// What was posted before a frame runs at its start, in order, as far as the frame's share allows.
 class Director::Mailbox {
  public:
   void post(std::function<void()> work) {
@@ -28,20 +35,31 @@ class Director::Mailbox {
     posted_.push_back(std::move(work));
   }
 
-  void runPosted() {
-    for (const auto& work : take()) {
-      work();
+  // One piece at least, so that the posted work always moves on.
+  void runPosted(std::chrono::steady_clock::time_point until) {
+    for (std::size_t left = count(); left > 0; --left) {
+      take()();
+      if (std::chrono::steady_clock::now() >= until) {
+        return;
+      }
     }
   }
 
  private:
-  std::vector<std::function<void()>> take() {
+  std::size_t count() {
     const std::scoped_lock lock(mutex_);
-    return std::exchange(posted_, {});
+    return posted_.size();
+  }
+
+  std::function<void()> take() {
+    const std::scoped_lock lock(mutex_);
+    std::function<void()> first = std::move(posted_.front());
+    posted_.pop_front();
+    return first;
   }
 
   std::mutex mutex_;
-  std::vector<std::function<void()>> posted_;
+  std::deque<std::function<void()>> posted_;
 };
 
 Director::Director(const Platform& platform)
@@ -128,8 +146,9 @@ void Director::step() {
   if (!animating_) {
     return;
   }
-  mailbox_->runPosted();
-  platform_.http.deliverAnswers();
+  const auto until = std::chrono::steady_clock::now() + kFinishedWorkPerFrame;
+  mailbox_->runPosted(until);
+  platform_.http.deliverAnswers(until);
   deliverInput();
   if (Scene* scene = runningScene()) {
     const float seconds = kFrameSeconds * timeScale_;

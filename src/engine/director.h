@@ -56,7 +56,8 @@ class Director {
 
   // Kept until the next frame, so that all the game does happens inside frames.
   void queueInput(const InputEvent& event);
-  // Runs the work at the start of the next frame. Safe on any thread.
+  // Runs the work at the start of a coming frame, in the order posted: the next one unless earlier work
+  // has taken the share of that frame. Safe on any thread.
   void post(std::function<void()> work);
   // Runs the work on a thread of the director's own, one piece at a time in the order given, and what it
   // returns as posted work. Work not begun when the director goes is dropped.

@@ -192,19 +192,22 @@ struct HttpResponse {
 
 class HttpClient {
  public:
-  using Completion = std::function<void(const HttpResponse&)>;
+  // Takes the answer by value, so that a body of megabytes moves on rather than being copied.
+  using Completion = std::function<void(HttpResponse)>;
 
   virtual ~HttpClient() = default;
 
-  // Returns at once. The completion runs exactly once, from a later deliverAnswers().
+  // Returns at once. The completion runs exactly once, from a later deliverAnswers(), unless the client is
+  // destroyed first.
   void get(const std::string& url, Completion completion) { send(url, std::nullopt, std::move(completion)); }
   // The same for a request that ends unanswered once that long has passed since it was sent, connecting
   // included, when the client's own limits would let it run longer.
   void get(const std::string& url, std::chrono::milliseconds timeLimit, Completion completion) {
     send(url, timeLimit, std::move(completion));
   }
-  // Called on the engine's thread at the start of every frame.
-  virtual void deliverAnswers() = 0;
+  // Called on the engine's thread at the start of every frame. Runs the completions of the answers in the
+  // order they arrived until that time has passed, one at least, and keeps the rest for the next frame.
+  virtual void deliverAnswers(std::chrono::steady_clock::time_point until) = 0;
 
  protected:
   virtual void send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,

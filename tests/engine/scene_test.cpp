@@ -96,6 +96,25 @@ TEST_F(Scenes, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
   EXPECT_EQ(diary, "posted");
 }
 
+// A burst of finished work is spread over frames in its order, so that no frame freezes for it.
+TEST_F(Scenes, PostedWorkTakesOnlyAShareOfEachFrame) {
+  for (int piece = 0; piece < 40; ++piece) {
+    stageDirector.post([this, piece] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      diary += std::to_string(piece) + ' ';
+    });
+  }
+  frames(1);
+  EXPECT_FALSE(diary.empty());
+  EXPECT_LT(diary.size(), std::string("0 1 2 3 4 5 6 7 8 9 ").size());
+  frames(40);
+  std::string all;
+  for (int piece = 0; piece < 40; ++piece) {
+    all += std::to_string(piece) + ' ';
+  }
+  EXPECT_EQ(diary, all);
+}
+
 TEST_F(Scenes, WorkAsideRunsOnAnotherThreadInOrderAndFinishesInAFrame) {
   const auto engineThread = std::this_thread::get_id();
   std::promise<void> bothDone;

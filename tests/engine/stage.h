@@ -92,7 +92,7 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
   bool isMusicPlaying() const override { return false; }
 
   void send(const std::string&, std::optional<std::chrono::milliseconds>, Completion) override {}
-  void deliverAnswers() override {}
+  void deliverAnswers(std::chrono::steady_clock::time_point) override {}
 
   PixelRect clip_;
 };

@@ -1,6 +1,9 @@
 #include "platform/net/curl_client.h"
 
+#include <atomic>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -25,20 +28,32 @@ using httplib::Response;
 
 constexpr std::size_t kBodyLimit = platform::HttpLimits().bodyBytes;
 
+// Delivers every answer that has arrived.
+void deliverAll(platform::CurlClient& client) {
+  client.deliverAnswers(std::chrono::steady_clock::time_point::max());
+}
+
+// Runs frames until that holds, for some seconds at most.
+bool deliverUntil(platform::CurlClient& client, const std::function<bool()>& holds) {
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (!holds() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(1ms);
+    deliverAll(client);
+  }
+  return holds();
+}
+
 HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = {}) {
   platform::CurlClient client(limits);
   std::vector<HttpResponse> answers;
-  client.get(url, [&answers, caller = std::this_thread::get_id()](const HttpResponse& response) {
+  client.get(url, [&answers, caller = std::this_thread::get_id()](HttpResponse response) {
     EXPECT_EQ(std::this_thread::get_id(), caller);
-    answers.push_back(response);
+    answers.push_back(std::move(response));
   });
-  while (answers.empty()) {
-    std::this_thread::sleep_for(1ms);
-    client.deliverAnswers();
-  }
-  client.deliverAnswers();
+  EXPECT_TRUE(deliverUntil(client, [&answers] { return !answers.empty(); })) << url;
+  deliverAll(client);
   EXPECT_EQ(answers.size(), 1U) << url;
-  return answers.front();
+  return answers.empty() ? HttpResponse{} : answers.front();
 }
 
 class CurlClientTest : public testing::Test {
@@ -65,15 +80,32 @@ class CurlClientTest : public testing::Test {
       out.body = "late";
     });
     routes.Get("/hang", [this](const Request&, Response&) {
-      hanging.set_value();
-      released.get_future().wait();
+      ++hung;
+      freed.wait();
+    });
+    routes.Get("/held", [this](const Request& in, Response& out) {
+      count(+1);
+      std::this_thread::sleep_for(50ms);
+      count(-1);
+      out.body = in.target;
     });
     server.emplace(routes);
   }
   ~CurlClientTest() override { released.set_value(); }
 
-  std::promise<void> hanging;
+  std::atomic<int> hung = 0;
+  // How many requests the server holds at once, and the most it has held.
+  void count(int change) {
+    const std::scoped_lock lock(counting);
+    inside += change;
+    mostInside = std::max(mostInside, inside);
+  }
+
+  std::mutex counting;
+  int inside = 0;
+  int mostInside = 0;
   std::promise<void> released;
+  std::shared_future<void> freed = released.get_future().share();
   httplib::Server routes;
   std::optional<LoopbackServer> server;
 };
@@ -117,10 +149,7 @@ TEST_F(CurlClientTest, ARequestsOwnTimeLimitEndsItAlone) {
   client.get(server->url("/slow"), note('s'));
   client.get(server->url("/slow"), 5s, note('l'));
   client.get(server->url("/hang"), 200ms, note('h'));
-  while (order.size() < 3) {
-    std::this_thread::sleep_for(1ms);
-    client.deliverAnswers();
-  }
+  ASSERT_TRUE(deliverUntil(client, [&order] { return order.size() == 3; })) << order;
   EXPECT_EQ(order.front(), '-');
   EXPECT_EQ(std::set<char>(order.begin() + 1, order.end()), (std::set<char>{'s', 'l'}));
 }
@@ -168,16 +197,63 @@ TEST(CurlClient, AConnectionThatIsNeverAcceptedRunsOutOfTimeFirst) {
 TEST_F(CurlClientTest, AHangingRequestHoldsUpNeitherOthersNorQuitting) {
   platform::CurlClient client({.total = 1h});
   client.get(server->url("/hang"), [](const HttpResponse&) { ADD_FAILURE() << "it was never answered"; });
-  hanging.get_future().wait();
+  ASSERT_TRUE(deliverUntil(client, [this] { return hung == 1; }));
 
   int answers = 0;
   client.get(server->url("/echo"), [&](const HttpResponse&) {
     client.get(server->url("/echo"), [&](const HttpResponse& second) { answers += second.received; });
   });
-  while (answers == 0) {
-    std::this_thread::sleep_for(1ms);
-    client.deliverAnswers();
+  EXPECT_TRUE(deliverUntil(client, [&answers] { return answers == 1; }));
+}
+
+// However many are asked for, only a few transfers run, so that thousands never hold thousands of
+// connections; the others start as places come free.
+TEST_F(CurlClientTest, OnlyAFewTransfersRunAtOnce) {
+  platform::CurlClient client({.transfersAtOnce = 3});
+  int answers = 0;
+  for (int request = 0; request < 12; ++request) {
+    client.get(server->url("/held"),
+               [&answers](const HttpResponse& response) { answers += response.received; });
   }
+  EXPECT_TRUE(deliverUntil(client, [&answers] { return answers == 12; })) << answers;
+  EXPECT_EQ(mostInside, 3);
+}
+
+// Each frame hands over what its time allows, one answer at least, in the order they arrived.
+TEST_F(CurlClientTest, AnswersAreHandedOverInTheirOrderAsFarAsTheFrameAllows) {
+  platform::CurlClient client({.transfersAtOnce = 1});
+  std::vector<std::string> answers;
+  const auto ask = [&](int first, int count) {
+    for (int request = first; request < first + count; ++request) {
+      client.get(server->url("/echo?" + std::to_string(request)),
+                 [&answers](HttpResponse response) { answers.push_back(response.body.substr(6, 1)); });
+    }
+    std::this_thread::sleep_for(500ms);  // long enough for all to arrive one after the other
+  };
+  ask(0, 4);
+  for (std::size_t frame = 1; frame <= 4; ++frame) {
+    client.deliverAnswers(std::chrono::steady_clock::now());  // a frame with no time left
+    EXPECT_EQ(answers.size(), frame);
+  }
+  ask(4, 3);
+  client.deliverAnswers(std::chrono::steady_clock::now() + 1s);
+  EXPECT_EQ(answers, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
+}
+
+// Closing the game waits neither for servers that hold a request, nor for a connection that is never
+// accepted, nor for thousands of requests that wait their turn; and nothing of theirs runs after.
+TEST_F(CurlClientTest, DestroyingTheClientEndsAtOnceWhateverTheTransfersDo) {
+  const FullPort port;
+  std::optional<platform::CurlClient> client(platform::HttpLimits{.total = 1h});
+  const auto never = [](const HttpResponse&) { ADD_FAILURE() << "completed after its client"; };
+  client->get(port.url(), never);
+  for (int request = 0; request < 5000; ++request) {
+    client->get(server->url("/hang"), never);
+  }
+  ASSERT_TRUE(deliverUntil(*client, [this] { return hung >= 5; }));
+  const auto began = std::chrono::steady_clock::now();
+  client.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 300ms);
 }
 
 TEST(CurlClient, RefusesACertificateThatNobodyVouchesFor) {

@@ -7,7 +7,7 @@ void ScriptedServer::send(const std::string& url, std::optional<std::chrono::mil
   waiting_.emplace_back(url, std::move(completion));
 }
 
-void ScriptedServer::deliverAnswers() {
+void ScriptedServer::deliverAnswers(std::chrono::steady_clock::time_point /*until*/) {
   for (const auto& [url, completion] : std::exchange(waiting_, {})) {
     completion(responseTo(url));
   }

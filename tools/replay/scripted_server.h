@@ -16,7 +16,8 @@ class ScriptedServer : public engine::HttpClient {
   void answer(const std::string& partOfUrl, std::string body) { bodies_[partOfUrl] = std::move(body); }
   void dropRequests() { waiting_.clear(); }
 
-  void deliverAnswers() override;
+  // Delivers all of them whatever the time, as a replay must not hang on how fast the machine is.
+  void deliverAnswers(std::chrono::steady_clock::time_point /*until*/) override;
 
  private:
   void send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,
