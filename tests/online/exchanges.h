@@ -55,7 +55,7 @@ inline std::string questionIn(const Request& request) {
 inline std::string pngOf(engine::PixelSize size) {
   const TempFolder folder;
   const engine::Image image{size, std::vector<std::uint8_t>(4U * size.width * size.height, 255)};
-  EXPECT_TRUE(platform::SdlImageCodec().save(image, folder.file("picture.png")));
+  EXPECT_TRUE(platform::PictureCodec().save(image, folder.file("picture.png")));
   return folder.read("picture.png");
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files/package_folder.h"
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "support/temp_folder.h"
 #include "util/packed_pixels.h"
 
@@ -37,7 +37,7 @@ class ImageCodecTest : public testing::Test {
 
   const Image white{{24, 10}, std::vector<std::uint8_t>(24 * 10 * 4, 255)};
   TempFolder folder;
-  platform::SdlImageCodec codec;
+  platform::PictureCodec codec;
 };
 
 TEST_F(ImageCodecTest, PngKeepsPremultipliedPixels) {
