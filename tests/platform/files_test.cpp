@@ -70,8 +70,8 @@ TEST_F(ImageCodecTest, PackedPixelsDecodeAsPackedAndNoOtherSize) {
 
 TEST_F(ImageCodecTest, RefusesWhatIsBrokenForeignOrHuge) {
   const std::string png = encode(white, "a.png");
-  for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 20), png.substr(0, 45),
-                                  encode(white, "a.jpg").substr(0, 30)}) {
+  for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 9), png.substr(0, 20),
+                                  png.substr(0, 45), encode(white, "a.jpg").substr(0, 30)}) {
     EXPECT_FALSE(codec.decode(file)) << file.size();
   }
   EXPECT_FALSE(codec.decode(encode({{9000, 1}, std::vector<std::uint8_t>(9000 * 4)}, "wide.png")));

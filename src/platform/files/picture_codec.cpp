@@ -51,7 +51,9 @@ int bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
 
 // The header chunk must come first, as the decoder expects it.
 PixelSize pngSize(std::string_view file) {
-  if (file.substr(12, kPngHeaderChunk.size()) != kPngHeaderChunk) {
+  constexpr std::size_t kHeaderChunkType = 12;
+  if (file.size() < kHeaderChunkType ||
+      file.substr(kHeaderChunkType, kPngHeaderChunk.size()) != kPngHeaderChunk) {
     return {};
   }
   return {bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
