@@ -1,11 +1,10 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "platform/files/formats.h"
 #include "platform/files/jpeg_markers.h"
 #include "platform/files/picture_codec.h"
 #include "support/crafted_pictures.h"
+#include "support/process_measures.h"
 
 namespace {
 
@@ -14,46 +13,18 @@ using engine::PixelSize;
 // What a banner may be.
 constexpr engine::ImageBounds kBanner{.longestSide = 1600, .mostPixels = 960 * 1600, .mostScans = 100};
 
-// The most that the process has held since it was last asked, in MiB.
-int peakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  int kilobytes = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") {
-      status >> kilobytes;
-    }
-  }
-  std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh
-  return kilobytes / 1024;
-}
-
-struct Lie {
-  std::string what;
-  std::string file;
-};
-
 TEST(LyingPictures, AreRefusedWithoutDecodingThemPastTheBounds) {
-  const std::string banner = crafted::jpeg({1600, 960});
-  const std::string png = crafted::png({1600, 960});
-  const std::vector<Lie> lies{
-      {"a PNG header on a JPEG body", crafted::pngHeaderOn(banner)},
-      {"a JPEG header on a PNG body", crafted::jpegHeaderOn(png)},
-      {"a JPEG header on a drawing", crafted::jpegHeaderOn(crafted::drawing(6000))},
-      {"a frame hidden behind a restart marker", crafted::jpegHiddenFrame({16000, 16000}, {2, 2})},
-      {"a small first chunk before a large PNG", crafted::pngFalseFirstChunk({1700, 1700})},
-      {"a PNG cut short", png.substr(0, png.size() / 2)},
-      {"a JPEG cut short", banner.substr(0, banner.size() * 2 / 3)},
-      {"one scan too many", crafted::progressiveJpeg(crafted::noisy({1600, 960}), 101)},
-      {"a scan sent 5000 times", crafted::jpegOfRepeatedScans({1600, 960}, 5000)},
-  };
+  const auto& lies = crafted::lies();
   const platform::PictureCodec codec;
-  const int before = peakMegabytes();
-  for (const Lie& lie : lies) {
-    EXPECT_FALSE(codec.decodeWithin(lie.file, kBanner)) << lie.what;
+  static_cast<void>(peakMegabytesSinceLastAsked());
+  const int before = peakMegabytesSinceLastAsked();  // what the process holds now
+  for (const auto& [name, file] : lies) {
+    EXPECT_FALSE(codec.decodeWithin(file, kBanner)) << name;
   }
-  // A picture at the bounds holds 6 MiB, and its decoder as much again.
-  EXPECT_LT(peakMegabytes() - before, 32);
-  EXPECT_FALSE(codec.measure(lies[3].file)) << "the frame that the decoder would read is too large";
+  // A picture at the bounds holds 6 MiB, and its decoder twice as much.
+  EXPECT_LT(peakMegabytesSinceLastAsked() - before, 32);
+  EXPECT_FALSE(codec.measure(lies.at("hidden_frame.jpg")))
+      << "the frame that the decoder would read is too large";
 }
 
 TEST(LyingPictures, ThoseJustInsideTheBoundsDecode) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,28 @@ inline std::string jpegOfRepeatedScans(engine::PixelSize size, int copies) {
     repeated += scan;
   }
   return repeated + "\xFF\xD9";
+}
+
+// Each kind of picture that lies or costs too much, by a file name that says what it is: a header of one
+// format on a body of another, a frame hidden from a careless walk, a first chunk that is no header, files
+// cut short, one scan more than a banner may have, and a scan sent over and over.
+inline const std::map<std::string, std::string>& lies() {
+  static const std::map<std::string, std::string> pictures = [] {
+    const std::string jpegBody = jpeg({1600, 960});
+    const std::string pngBody = png({1600, 960});
+    return std::map<std::string, std::string>{
+        {"png_on_jpeg.png", pngHeaderOn(jpegBody)},
+        {"jpeg_on_png.jpg", jpegHeaderOn(pngBody)},
+        {"drawing.jpg", jpegHeaderOn(drawing(6000))},
+        {"hidden_frame.jpg", jpegHiddenFrame({16000, 16000}, {2, 2})},
+        {"false_chunk.png", pngFalseFirstChunk({1700, 1700})},
+        {"cut.png", pngBody.substr(0, pngBody.size() / 2)},
+        {"cut.jpg", jpegBody.substr(0, jpegBody.size() * 2 / 3)},
+        {"scans.jpg", progressiveJpeg(noisy({1600, 960}), 101)},
+        {"repeated_scan.jpg", jpegOfRepeatedScans({1600, 960}, 20000)},
+    };
+  }();
+  return pictures;
 }
 
 }  // namespace crafted
