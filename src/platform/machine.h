@@ -3,7 +3,7 @@
 #include "engine/application.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/files/package_folder.h"
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "platform/text/pango_typesetter.h"
 #include "platform/video/window.h"
 
@@ -33,7 +33,7 @@ class Machine {
   void showFrame(engine::Director& director);
 
   PackageFolder package_;
-  SdlImageCodec images_;
+  PictureCodec images_;
   PangoTypesetter typesetter_;
   Window window_;
   MixerAudio audio_;

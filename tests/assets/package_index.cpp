@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "util/packed_pixels.h"
 
 namespace assets {
@@ -88,7 +88,7 @@ const engine::Image* PackageIndex::page(const std::string& file) const {
   auto [known, isNew] = pages_.try_emplace(file);
   if (isNew) {
     const auto packed = packedAs_.find(file);
-    known->second = platform::SdlImageCodec().decode(
+    known->second = platform::PictureCodec().decode(
         readFile(std::filesystem::path(folder_) / (packed != packedAs_.end() ? packed->second : file)));
   }
   return known->second ? &*known->second : nullptr;

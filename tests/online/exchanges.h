@@ -23,6 +23,7 @@
 #include "online/support.h"
 #include "support/headless_platform.h"
 #include "support/loopback_server.h"
+#include "support/process_measures.h"
 #include "support/recording_host.h"
 #include "support/temp_folder.h"
 #include "ui/navigation.h"
@@ -55,7 +56,7 @@ inline std::string questionIn(const Request& request) {
 inline std::string pngOf(engine::PixelSize size) {
   const TempFolder folder;
   const engine::Image image{size, std::vector<std::uint8_t>(4U * size.width * size.height, 255)};
-  EXPECT_TRUE(platform::SdlImageCodec().save(image, folder.file("picture.png")));
+  EXPECT_TRUE(platform::PictureCodec().save(image, folder.file("picture.png")));
   return folder.read("picture.png");
 }
 
@@ -75,19 +76,6 @@ inline std::string pictureNamed(const std::string& name) {
   }
   const auto known = sizes.find(name);
   return pngOf(known != sizes.end() ? known->second : engine::PixelSize{2, 2});
-}
-
-// The most that the process has held since it was last asked.
-inline int peakMegabytesSinceLastAsked() {
-  std::ifstream status("/proc/self/status");
-  int kilobytes = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") {
-      status >> kilobytes;
-    }
-  }
-  std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh
-  return kilobytes / 1024;
 }
 
 // The files that the process holds open now.

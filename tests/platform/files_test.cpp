@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files/package_folder.h"
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "support/temp_folder.h"
 #include "util/packed_pixels.h"
 
@@ -37,7 +37,7 @@ class ImageCodecTest : public testing::Test {
 
   const Image white{{24, 10}, std::vector<std::uint8_t>(24 * 10 * 4, 255)};
   TempFolder folder;
-  platform::SdlImageCodec codec;
+  platform::PictureCodec codec;
 };
 
 TEST_F(ImageCodecTest, PngKeepsPremultipliedPixels) {
@@ -70,8 +70,8 @@ TEST_F(ImageCodecTest, PackedPixelsDecodeAsPackedAndNoOtherSize) {
 
 TEST_F(ImageCodecTest, RefusesWhatIsBrokenForeignOrHuge) {
   const std::string png = encode(white, "a.png");
-  for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 20), png.substr(0, 45),
-                                  encode(white, "a.jpg").substr(0, 30)}) {
+  for (const std::string& file : {std::string(), std::string("GIF89a"), png.substr(0, 9), png.substr(0, 20),
+                                  png.substr(0, 45), encode(white, "a.jpg").substr(0, 30)}) {
     EXPECT_FALSE(codec.decode(file)) << file.size();
   }
   EXPECT_FALSE(codec.decode(encode({{9000, 1}, std::vector<std::uint8_t>(9000 * 4)}, "wide.png")));

@@ -147,7 +147,7 @@ TEST_F(PlayerTest, WhatIsMissingFailsTheRunAfterItsShots) {
   const replay::Outcome outcome = play("window 240 400\n shot " + folder.file("new/shot.png"));
   EXPECT_EQ(outcome.verdict, Verdict::Failed);
   EXPECT_THAT(outcome.message, HasSubstr("no_picture.png, no_sound.wav"));
-  EXPECT_EQ(platform::SdlImageCodec().measure(folder.read("new/shot.png")), (engine::PixelSize{240, 400}));
+  EXPECT_EQ(platform::PictureCodec().measure(folder.read("new/shot.png")), (engine::PixelSize{240, 400}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/files/package_folder.h"
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "platform/net/curl_client.h"
 #include "platform/text/pango_typesetter.h"
 #include "platform/video/offscreen_renderer.h"
@@ -34,7 +34,7 @@ struct HeadlessPlatform {
   [[nodiscard]] engine::Platform services() { return {package, images, renderer, typesetter, audio, http}; }
 
   platform::PackageFolder package;
-  platform::SdlImageCodec images;
+  platform::PictureCodec images;
   platform::OffscreenRenderer renderer{{480, 800}};
   platform::PangoTypesetter typesetter;
   NotingAudio audio;

@@ -6,7 +6,7 @@
 
 #include "app/game_application.h"
 #include "platform/files/package_folder.h"
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "platform/text/pango_typesetter.h"
 #include "platform/video/offscreen_renderer.h"
 #include "replay/recording_audio.h"
@@ -69,7 +69,7 @@ class Rig {
 
  private:
   platform::PackageFolder package_;
-  platform::SdlImageCodec images_;
+  platform::PictureCodec images_;
   platform::PangoTypesetter typesetter_;
   platform::OffscreenRenderer renderer_{{480, 800}};
   platform::SaveFile save_;

@@ -4,12 +4,11 @@
 
 namespace platform {
 
-// PNG and JPEG through SDL_image. Other formats, and pictures too large for a texture, are refused
-// before any decoder sees them, since some files come from the network.
-class SdlImageCodec : public engine::ImageCodec {
+// PNG through libpng, JPEG through libjpeg, and the package's packed pixels. A file is decoded as the
+// format that its first bytes name, and only once its header was measured: other formats, and pictures
+// too large for a texture, are refused before any decoder sees them, since some files come from the network.
+class PictureCodec : public engine::ImageCodec {
  public:
-  SdlImageCodec();
-
   [[nodiscard]] std::optional<engine::PixelSize> measure(std::string_view file) const override;
   [[nodiscard]] std::optional<engine::Image> decode(std::string_view file) const override;
   [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,

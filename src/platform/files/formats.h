@@ -1,0 +1,28 @@
+#pragma once
+
+// The decoders and encoders of each format, with straight (not premultiplied) RGBA pixels.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform.h"
+
+namespace platform {
+
+// What a decoder may spend on a file whose header was measured. The decoder checks its own reading of the
+// header against the measured size before it allocates the pixels, and fails rather than go past a limit.
+struct DecodingLimits {
+  engine::PixelSize size;
+  std::size_t workBytes = 0;  // the decoder's own memory, beside the pixels
+  int mostScans = 0;
+};
+
+[[nodiscard]] std::optional<engine::Image> decodePng(std::string_view file, const DecodingLimits& limits);
+[[nodiscard]] std::optional<std::string> encodePng(const engine::Image& image);
+
+[[nodiscard]] std::optional<engine::Image> decodeJpeg(std::string_view file, const DecodingLimits& limits);
+[[nodiscard]] std::optional<std::string> encodeJpeg(const engine::Image& image, int quality);
+
+}  // namespace platform
