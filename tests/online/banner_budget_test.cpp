@@ -90,7 +90,7 @@ class BannerBudget : public Exchanges {
       if (entry.is_regular_file()) {
         total += entry.file_size();
         EXPECT_LE(entry.file_size(), engine::kMostBodyBytes) << entry.path();
-        const auto size = platform::SdlImageCodec().measure(bytesOf(entry.path()));
+        const auto size = platform::PictureCodec().measure(bytesOf(entry.path()));
         EXPECT_TRUE(size && size->width <= 960 && size->height <= 1600) << entry.path();
       }
     }

@@ -20,7 +20,7 @@
 #include <httplib.h>
 #include <pthread.h>
 
-#include "platform/files/sdl_image_codec.h"
+#include "platform/files/picture_codec.h"
 #include "util/base64.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::string encoded(const std::string& text) {
 // A white picture of that size, as PNG.
 std::string pngOf(engine::PixelSize size) {
   const engine::Image image{size, std::vector<std::uint8_t>(4U * size.width * size.height, 255)};
-  return platform::SdlImageCodec().encode(image, "picture.png").value_or("");
+  return platform::PictureCodec().encode(image, "picture.png").value_or("");
 }
 
 std::string bannersOf(int count, const std::function<std::string(int)>& address) {
