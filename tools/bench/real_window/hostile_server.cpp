@@ -5,7 +5,8 @@
 //
 // CASE is one of: bound (200 banners of the largest picture a banner may have), shared (1000 banners of one
 // such picture), silent (40,000 banners whose pictures are never sent), heavy (300 banners of pictures
-// just under the size of an answer), notice (a notice of 366,000 short lines).
+// just under the size of an answer), lying (ten of each picture that lies about its format, size or scans, or
+// costs far more than it looks), notice (a notice of 366,000 short lines).
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <pthread.h>
 
 #include "platform/files/picture_codec.h"
+#include "support/crafted_pictures.h"
 #include "util/base64.h"
 
 namespace {
@@ -52,7 +54,7 @@ std::string bannersOf(int count, const std::function<std::string(int)>& address)
 
 struct Case {
   std::string configuration;
-  std::function<void(httplib::Response&)> picture;
+  std::function<void(const std::string& name, httplib::Response&)> picture;
 };
 
 Case caseNamed(const std::string& name, const std::string& pictures) {
@@ -63,10 +65,10 @@ Case caseNamed(const std::string& name, const std::string& pictures) {
     static const std::string largest = pngOf({960, 1600});
     const std::function<std::string(int)> one = [pictures](int) { return pictures + "shared.png"; };
     return {bannersOf(name == "bound" ? 200 : 1000, name == "bound" ? numbered : one),
-            [](httplib::Response& out) { out.set_content(largest, "image/png"); }};
+            [](const std::string&, httplib::Response& out) { out.set_content(largest, "image/png"); }};
   }
   if (name == "silent") {
-    return {bannersOf(40'000, numbered), [](httplib::Response&) {
+    return {bannersOf(40'000, numbered), [](const std::string&, httplib::Response&) {
               for (int tenth = 0; tenth < 300 && !stopping; ++tenth) {
                 std::this_thread::sleep_for(100ms);
               }
@@ -78,7 +80,23 @@ Case caseNamed(const std::string& name, const std::string& pictures) {
       png.resize(kAnswerLimit - 1024, '\0');
       return png;
     }();
-    return {bannersOf(300, numbered), [](httplib::Response& out) { out.set_content(padded, "image/png"); }};
+    return {bannersOf(300, numbered),
+            [](const std::string&, httplib::Response& out) { out.set_content(padded, "image/png"); }};
+  }
+  if (name == "lying") {
+    std::vector<std::string> names;
+    for (int copy = 0; copy < 10; ++copy) {
+      for (const auto& [lie, bytes] : crafted::lies()) {
+        names.push_back(std::to_string(copy) + lie);
+      }
+    }
+    return {bannersOf(static_cast<int>(names.size()), [&](int banner) { return pictures + names[banner]; }),
+            [](const std::string& asked, httplib::Response& out) {
+              const auto lie = crafted::lies().find(asked.substr(1));
+              if (lie != crafted::lies().end()) {
+                out.set_content(lie->second, "image/jpeg");
+              }
+            }};
   }
   if (name == "notice") {
     std::string notice;
@@ -114,16 +132,16 @@ int main(int argc, char** argv) {
   const std::string name = argc == 2 ? argv[1] : "";
   const Case served = caseNamed(name, "http://127.0.0.1:" + std::to_string(port) + "/pic/");
   if (served.configuration.empty()) {
-    std::fprintf(stderr, "usage: ostrel-hostile-server bound|shared|silent|heavy|notice\n");
+    std::fprintf(stderr, "usage: ostrel-hostile-server bound|shared|silent|heavy|lying|notice\n");
     std::exit(2);
   }
   const std::string answer = encoded(served.configuration);
   server.Get("/Velbrook/config.php", [&answer](const httplib::Request&, httplib::Response& out) {
     out.set_content(answer, "text/plain");
   });
-  server.Get("/pic/(.*)", [&served](const httplib::Request&, httplib::Response& out) {
+  server.Get("/pic/(.*)", [&served](const httplib::Request& in, httplib::Response& out) {
     if (served.picture) {
-      served.picture(out);
+      served.picture(in.matches[1], out);
     }
   });
   std::printf("%d\n", port);

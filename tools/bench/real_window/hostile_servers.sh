@@ -13,11 +13,11 @@ while [ $# -gt 0 ]; do
   case $1 in
     --seconds) watched=$2; shift 2 ;;
     -h | --help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
-    bound | shared | silent | heavy | notice) cases+=("$1"); shift ;;
+    bound | shared | silent | heavy | lying | notice) cases+=("$1"); shift ;;
     *) build=$1; shift ;;
   esac
 done
-[ "${#cases[@]}" -gt 0 ] || cases=(bound shared silent heavy notice)
+[ "${#cases[@]}" -gt 0 ] || cases=(bound shared silent heavy lying notice)
 build=$(realpath "${build:-$(dirname "$0")/../../../build/release}")
 program=$build/bin/ostrel hostile=$build/bin/ostrel-hostile-server preload=$build/lib/libostrel_frame_log.so
 for file in "$program" "$hostile" "$preload"; do
