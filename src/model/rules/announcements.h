@@ -1,17 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "model/game_data.h"
 
 // The texts of the remote configuration for the player's language. They come in Korean, Japanese and
-// English, which serves everybody else; the coupon's has no Japanese.
+// English, which serves everybody else; the coupon's has no Japanese. Each is given as far as a screen
+// could show it, however long the server made it: at most eight lines of a hundred characters.
 namespace rules {
 
 // Empty while notices are switched off.
-[[nodiscard]] std::string_view noticeText(const GameData& data);
-[[nodiscard]] std::string_view presentMessage(const GameData& data);
-[[nodiscard]] std::string_view dailyMessage(const GameData& data);
-[[nodiscard]] std::string_view couponMessage(const GameData& data);
+[[nodiscard]] std::string noticeText(const GameData& data);
+[[nodiscard]] std::string presentMessage(const GameData& data);
+[[nodiscard]] std::string dailyMessage(const GameData& data);
+[[nodiscard]] std::string couponMessage(const GameData& data);
 
 }  // namespace rules
