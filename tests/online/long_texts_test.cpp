@@ -64,16 +64,8 @@ class LongTexts : public Exchanges, public testing::WithParamInterface<LongText>
 // the title nor the screen that shows it waits for it to be laid out.
 TEST_P(LongTexts, AreShownOnlyAsFarAsTheirBoxCouldShowThem) {
   const LongText& sent = GetParam();
-  config.body = encoded(R"({"notice_on_andro":true,"daily_on":true,"present_s2_code":"1",")" +
-                        std::string(sent.member) + R"(":")" +
-                        [&] {
-                          std::string escaped;
-                          for (const char character : sent.text) {
-                            escaped += character == '\n' ? std::string("\\n") : std::string(1, character);
-                          }
-                          return escaped;
-                        }() +
-                        R"("})");
+  config.body = encoded(R"({"notice_on_andro":true,"daily_on":true,"present_s2_code":"1",)" +
+                        online::json::quoted(sent.member) + ":" + online::json::quoted(sent.text) + "}");
   static_cast<void>(peakMegabytesSinceLastAsked());
 
   const Start start = watchStart(5s);
@@ -81,11 +73,12 @@ TEST_P(LongTexts, AreShownOnlyAsFarAsTheirBoxCouldShowThem) {
   EXPECT_LT(*start.splash, 4s);
   EXPECT_LT(start.longestFrame, 100ms);
   ASSERT_TRUE(onTitle()) << screen();
-  // The frame that builds the title is where its texts are laid out, so it counts here.
-  EXPECT_LT(start.slowestBuild, 100ms);
+  // The frame that builds a screen is where its texts are laid out, so here it counts.
   if (sent.screen) {
     visit(*sent.screen);
     EXPECT_LT(longestFrameWithin(4s), 100ms) << screen();
+  } else {
+    EXPECT_LT(start.slowestBuild, 100ms);
   }
   const std::size_t shown = longestShownPartOf(*game->director().runningScene(), sent.text);
   EXPECT_GT(shown, 0U) << screen();
