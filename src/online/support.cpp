@@ -1,5 +1,6 @@
 #include "online/support.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "bridge/settings.h"
@@ -14,7 +15,7 @@ constexpr int kFirstContact = 100;
 constexpr int kCompensation = 200;
 
 void readUserId(GameData& data, const json::Value& answer) {
-  if (const std::string id = json::text(answer, "csid"); !id.empty()) {
+  if (const std::string id = json::text(answer, "csid"); !id.empty() && isPlainUserId(id)) {
     data.Set_UserID(id);
   }
 }
@@ -51,9 +52,20 @@ void onHttpReqCompleted(const engine::HttpResponse& response) {
 
 void RequestCoustomerSupport() {
   if (hasServer()) {
-    ask("/Velbrook/cs.php", supportQuestion(bridge::settings().gameId, g_Data.Get_UserID()),
+    ask("/Velbrook/cs.php", supportQuestion(bridge::settings().gameId, supportUserId(g_Data)),
         onHttpReqCompleted);
   }
+}
+
+bool isPlainUserId(std::string_view id) {
+  constexpr std::size_t kLongest = 64;
+  return id.size() <= kLongest &&
+         std::ranges::all_of(id, [](char byte) { return byte >= ' ' && byte <= '~'; });
+}
+
+std::string supportUserId(const GameData& data) {
+  std::string id = data.Get_UserID();
+  return isPlainUserId(id) ? id : std::string();
 }
 
 std::string supportQuestion(std::string_view gameId, std::string_view userId) {

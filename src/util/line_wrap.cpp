@@ -15,15 +15,21 @@ std::size_t charactersIn(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return !isTrailingByte(c); }));
 }
 
+// The bytes of the first `columns` characters, which end before a character's first byte.
+std::size_t bytesOfCharacters(std::string_view text, std::size_t columns) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; characters < columns && end < text.size(); ++characters) {
+    do {
+      ++end;
+    } while (end < text.size() && isTrailingByte(text[end]));
+  }
+  return end;
+}
+
 // How many bytes of a word longer than a line go on a line of their own: those of its first `columns`
 // characters, or those up to the last slash among them.
 std::size_t firstPiece(std::string_view word, std::size_t columns) {
-  std::size_t end = 0;
-  for (std::size_t characters = 0; characters < columns; ++characters) {
-    do {
-      ++end;
-    } while (end < word.size() && isTrailingByte(word[end]));
-  }
+  const std::size_t end = bytesOfCharacters(word, columns);
   const std::size_t slash = word.substr(0, end).find_last_of('/');
   return slash == std::string_view::npos || slash == 0 ? end : slash + 1;
 }
@@ -85,6 +91,20 @@ std::string wrapLines(std::string_view text, std::size_t columns) {
     text.remove_prefix(end + 1);
   }
   return std::move(lines).finish();
+}
+
+std::string firstLines(std::string_view text, std::size_t lines, std::size_t columns) {
+  std::string kept;
+  for (std::size_t line = 0; line < lines; ++line) {
+    const std::string_view whole = text.substr(0, text.find('\n'));
+    kept.append(whole.substr(0, bytesOfCharacters(whole, columns)));
+    if (whole.size() == text.size() || line + 1 == lines) {
+      break;
+    }
+    kept += '\n';
+    text.remove_prefix(whole.size() + 1);
+  }
+  return kept;
 }
 
 }  // namespace util

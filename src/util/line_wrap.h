@@ -11,4 +11,8 @@ namespace util {
 // the text stay; the spaces at a new break go.
 [[nodiscard]] std::string wrapLines(std::string_view text, std::size_t columns);
 
+// What a box of `lines` lines of `columns` characters can show of UTF-8 text: the lines after the last go,
+// and a longer line is cut between characters. A text within the box comes back as it is.
+[[nodiscard]] std::string firstLines(std::string_view text, std::size_t lines, std::size_t columns);
+
 }  // namespace util

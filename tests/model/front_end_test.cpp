@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/rules/announcements.h"
 #include "model/rules/compensation.h"
 #include "model/rules/daily_bonus.h"
 #include "model/rules/gifts.h"
@@ -97,6 +98,38 @@ TEST_F(DailyBonus, SwitchedOffItOnlyMakesTheVideosAvailableAgain) {
   EXPECT_EQ(next.v4vcwatchcnt, 0);
   EXPECT_EQ(next.dailyday, -1);
   EXPECT_EQ(next.dailycnt, 0);
+}
+
+// A server's text is given as far as its screen has room for, in each language, and the record keeps it
+// whole.
+TEST_F(ServerGifts, TextsAreCutToTheRoomOfTheirScreens) {
+  std::string text;
+  for (int line = 0; line < 20; ++line) {
+    text += std::string(120, 'z') + '\n';
+  }
+  for (std::string* field :
+       {&data.notice_Kr, &data.notice_Ja, &data.notice_En, &data.present_s2_msg_Kr, &data.present_s2_msg_Ja,
+        &data.present_s2_msg_En, &data.daily_msg_Kr, &data.daily_msg_Ja, &data.daily_msg_En,
+        &data.coupon_msg_Kr, &data.coupon_msg_En}) {
+    *field = text;
+  }
+  const std::string row(100, 'z');
+  const auto rows = [&row](int count) {
+    std::string kept = row;
+    for (int more = 1; more < count; ++more) {
+      kept += '\n' + row;
+    }
+    return kept;
+  };
+  for (const int language : {0, 1, 2, 6}) {
+    SCOPED_TRACE(language);
+    data.confLang = language;
+    EXPECT_EQ(rules::noticeText(data), rows(8));
+    EXPECT_EQ(rules::presentMessage(data), rows(2));
+    EXPECT_EQ(rules::dailyMessage(data), rows(1));
+    EXPECT_EQ(rules::couponMessage(data), rows(4));
+  }
+  EXPECT_EQ(data.notice_En, text);
 }
 
 }  // namespace

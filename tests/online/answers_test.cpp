@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
+#include "model/rules/gifts.h"
 #include "online/banner_cache.h"
 #include "online/configuration.h"
 #include "online/json.h"
@@ -70,6 +71,26 @@ TEST_F(Configuration, ThePackagedOneNamesEveryMemberAtANewGamesValue) {
   ASSERT_TRUE(online::applyConfiguration(data, *text, "android"));
   EXPECT_EQ(configured(data), configured(expected));
   EXPECT_TRUE(data.adBanners.empty());
+}
+
+// A server may take away with a negative amount: the answer keeps it as written, and paying it leaves no
+// balance below zero.
+TEST_F(Configuration, NegativeGiftsTakeAwayDownToZero) {
+  ASSERT_TRUE(online::applyConfiguration(
+      data,
+      R"({"present_s2_code":"p","present_s2_msg_En":"Sorry","present_s2_reward_type":0,)"
+      R"("present_s2_reward_count":-500,"coupon_msg_En":"Code","coupon_code":"12345678",)"
+      R"("coupon_reward_type":4,"coupon_reward_count":-3})",
+      "android"));
+  EXPECT_EQ(data.present_s2_reward_count, -500);
+  EXPECT_EQ(data.coupon_reward_count, -3);
+  data.confLang = 1;
+  data.bnkBal = 200;
+  data.ticketGoldCnt = 2;
+  EXPECT_TRUE(rules::takePresent(data));
+  EXPECT_EQ(rules::redeemCoupon(data, "12345678"), rules::CouponResult::Redeemed);
+  EXPECT_EQ(reloaded().bnkBal, 0);
+  EXPECT_EQ(reloaded().ticketGoldCnt, 0);
 }
 
 TEST_F(Configuration, TextThatHoldsNoObjectChangesNothing) {

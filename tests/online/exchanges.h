@@ -169,6 +169,8 @@ class Exchanges : public testing::Test {
     std::chrono::milliseconds longestFrame{};
     // Of all the frames.
     int mostOpenFiles = 0;
+    // Of the frames that build a screen after the splash.
+    std::chrono::milliseconds slowestBuild{};
   };
 
   // Launches and plays for that long in real time, each frame updated and drawn as in a window. The
@@ -191,12 +193,38 @@ class Exchanges : public testing::Test {
       const bool isNewScreen = game->director().runningScene() != before;
       if (start.splash && !isNewScreen) {
         start.longestFrame = std::max(start.longestFrame, duration_cast<milliseconds>(drawn - began));
+      } else if (start.splash) {
+        start.slowestBuild = std::max(start.slowestBuild, duration_cast<milliseconds>(drawn - began));
       } else if (!start.splash && showsAnything) {
         start.splash = duration_cast<milliseconds>(drawn - launched);
       }
       std::this_thread::sleep_until(began + kFrame);
     }
     return start;
+  }
+
+  // Plays on for that long in real time as watchStart does, and gives the longest frame, the ones that
+  // build a screen included.
+  std::chrono::milliseconds longestFrameWithin(std::chrono::milliseconds span) {
+    using std::chrono::steady_clock;
+    std::chrono::milliseconds longest{};
+    for (auto began = steady_clock::now(), end = began + span; began < end; began = steady_clock::now()) {
+      game->runFrame();
+      game->director().draw();
+      longest = std::max(longest,
+                         std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - began));
+      std::this_thread::sleep_until(began + 16ms);
+    }
+    return longest;
+  }
+
+  // Asks the support server, which gives that answer, and plays on until it has come.
+  void askSupport(const std::string& answer) {
+    support.body = encoded(answer);
+    const std::size_t asked = questionsTo(support).size();
+    online::RequestCoustomerSupport();
+    ASSERT_TRUE(runUntil([&] { return questionsTo(support).size() > asked; }));
+    runUntil([] { return false; }, 300ms);
   }
 
   std::string screen() {

@@ -132,19 +132,11 @@ TEST_F(Exchanges, AServerThatLiesOrSendsRubbishLeadsToTheTitleAndChangesNothing)
 TEST_F(Exchanges, SupportGivesAnIdThatLaterQuestionsCarryAndGrantsWhatItSays) {
   launch();
   ASSERT_TRUE(runUntil([this] { return onTitle(); }));
-  const auto ask = [this](const std::string& answer) {
-    support.body = encoded(answer);
-    const std::size_t asked = questionsTo(support).size();
-    online::RequestCoustomerSupport();
-    ASSERT_TRUE(runUntil([&] { return questionsTo(support).size() > asked; }));
-    runUntil([] { return false; }, 300ms);
-  };
-
-  ask(R"({"result":100,"csid":"7\", \"gid\":\"other"})");
+  askSupport(R"({"result":100,"csid":"7\", \"gid\":\"other"})");
   EXPECT_EQ(questionsTo(support).back(), R"({"gid":"0123456789", "csid":""})");
   EXPECT_EQ(g_Data.Get_UserID(), R"(7", "gid":"other)");
 
-  ask(R"({"result":100,"csid":""})");
+  askSupport(R"({"result":100,"csid":""})");
   rapidjson::Document question;
   question.Parse(questionsTo(support).back().c_str());
   ASSERT_TRUE(question.IsObject());

@@ -7,6 +7,7 @@
 #include "model/rules/gifts.h"
 #include "model/rules/settings.h"
 #include "online/server.h"
+#include "online/support.h"
 #include "scenes/frontend/options/cloud_save.h"
 #include "scenes/frontend/options/customer_support.h"
 #include "text/catalogue.h"
@@ -68,7 +69,7 @@ std::string switchCaption(Text name, bool isOn) {
 }
 
 std::string userIdText() {
-  const std::string id = g_Data.Get_UserID();
+  const std::string id = online::supportUserId(g_Data);
   return id.empty() ? id : "User Id: " + id;
 }
 

@@ -85,7 +85,7 @@ void Scene_Title::addLogo() {
 }
 
 float Scene_Title::addNotice(float top) {
-  const std::string_view words = rules::noticeText(g_Data);
+  const std::string words = rules::noticeText(g_Data);
   if (words.empty()) {
     return 0;
   }
