@@ -12,7 +12,7 @@
 #include <pugixml.hpp>
 
 #include "engine/page.h"
-#include "util/packed_pixels.h"
+#include "packing/packed_pixels.h"
 
 namespace engine {
 namespace {
@@ -86,9 +86,11 @@ Image placeholderImage() {
   return image;
 }
 
-std::optional<Image> decodeFile(const Platform& platform, const std::string& file) {
-  const auto bytes = platform.package.read(file);
-  return bytes ? platform.images.decode(*bytes) : std::nullopt;
+DecodedPage decodeFile(const Platform& platform, const std::string& file) {
+  PackagedFile opened = platform.package.open(file);
+  return {.image = opened.bytes ? platform.images.decode(*opened.bytes) : std::nullopt,
+          .wasRead = opened.bytes.has_value(),
+          .mayComeLater = opened.mayComeLater};
 }
 
 unsigned decodingThreads() {
@@ -108,7 +110,7 @@ bool decodesAsked() {
 // is taken back and decoded there, rather than wait behind the others.
 class Pictures::Decoders {
  public:
-  using Decoding = std::future<std::optional<Image>>;
+  using Decoding = std::future<DecodedPage>;
 
   explicit Decoders(const Platform& platform) : platform_(platform) {}
   Decoders(const Decoders&) = delete;
@@ -158,7 +160,7 @@ class Pictures::Decoders {
   }
 
  private:
-  using Task = std::packaged_task<std::optional<Image>()>;
+  using Task = std::packaged_task<DecodedPage()>;
   struct Job {
     const Page* page;
     Task task;
@@ -226,26 +228,27 @@ void Pictures::readSheet(const std::string& name) {
   }
 }
 
-// A picture file is packed under its own name and the packed suffix, unless it comes as it is named.
-Page* Pictures::pageOfFile(const std::string& file) {
-  const auto [known, isNew] = pagesByFile_.try_emplace(file, nullptr);
-  if (isNew) {
-    std::string stored =
-        file.ends_with(util::kPackedPixelsSuffix) ? file : file + std::string(util::kPackedPixelsSuffix);
-    auto bytes = platform_.package.read(stored);
-    if (!bytes) {
-      stored = file;
-      bytes = platform_.package.read(file);
-    }
-    const auto size = bytes ? platform_.images.measure(*bytes) : std::nullopt;
-    if (!size) {
-      platform_.package.reportMissing(file);
-      return nullptr;
-    }
-    known->second =
-        pages_.emplace_back(std::make_unique<Page>(Page{.file = std::move(stored), .size = *size})).get();
+// Nothing if the file is not there, cannot be measured, or cannot be read now; only the last is asked
+// for again.
+Page* Pictures::pageOfFile(const std::string& name) {
+  const auto [known, isNew] = pagesByFile_.try_emplace(name, nullptr);
+  if (!isNew) {
+    return known->second;
   }
-  return known->second;
+  auto [file, opened] = platform_.package.openPicture(name);
+  const auto size = opened.bytes ? platform_.images.measure(*opened.bytes) : std::nullopt;
+  if (!size) {
+    if (opened.mayComeLater) {
+      pagesByFile_.erase(known);
+    } else if (opened.bytes) {
+      platform_.package.reportDamaged(file);
+    } else {
+      platform_.package.reportMissing(name);
+    }
+    return nullptr;
+  }
+  return known->second =
+             pages_.emplace_back(std::make_unique<Page>(Page{.file = std::move(file), .size = *size})).get();
 }
 
 Page& Pictures::pageOfImage(Image image) {
@@ -258,12 +261,18 @@ Frame Pictures::wholeFile(const std::string& name) {
   return page != nullptr ? wholePage(*page, kPicturePixelsPerPoint) : placeholder_;
 }
 
+// A picture that could not be read now is not remembered as missing, so a later ask tries it again.
 const Frame& Pictures::frame(const std::string& name) {
-  const auto known = frames_.find(name);
-  const Frame& found =
-      known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
-  startDecoding(found.page);
-  return found;
+  auto known = frames_.find(name);
+  if (known == frames_.end()) {
+    Frame found = wholeFile(name);
+    if (found.page == placeholder_.page && !pagesByFile_.contains(name)) {
+      return placeholder_;
+    }
+    known = frames_.emplace(name, found).first;
+  }
+  startDecoding(known->second.page);
+  return known->second;
 }
 
 Frame Pictures::cut(const std::string& name, const Rect& part) {
@@ -359,6 +368,7 @@ void Pictures::finishAskedFor(bool uploaded) {
   });
 }
 
+// A page that cannot be read now stays unbroken, so that drawing it again tries again.
 const Texture* Pictures::texture(Page& page) {
   page.lastUsed = framesDrawn_;
   if (page.texture || page.broken) {
@@ -366,8 +376,12 @@ const Texture* Pictures::texture(Page& page) {
   }
   if (page.image) {
     page.texture = platform_.renderer.createTexture(*page.image);
-  } else if (const auto image = decoded(page)) {
-    page.texture = platform_.renderer.createTexture(*image);
+  } else if (DecodedPage decoding = decoded(page); decoding.image) {
+    page.texture = platform_.renderer.createTexture(*decoding.image);
+  } else if (decoding.mayComeLater) {
+    return nullptr;
+  } else if (decoding.wasRead) {
+    platform_.package.reportDamaged(page.file);
   } else {
     platform_.package.reportMissing(page.file);
   }
@@ -377,7 +391,7 @@ const Texture* Pictures::texture(Page& page) {
 
 // The first frame that draws a page waits for its decoding, so every frame shows what it would have
 // shown had the page been decoded at once.
-std::optional<Image> Pictures::decoded(Page& page) {
+DecodedPage Pictures::decoded(Page& page) {
   if (!page.decoding.valid()) {
     return decodeFile(platform_, page.file);
   }

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct DecodedPage;
+
 // Packaged pictures have this many pixels to the design point.
 inline constexpr float kPicturePixelsPerPoint = 2;
 
@@ -53,13 +55,13 @@ class Pictures {
   class Decoders;
 
   void readSheet(const std::string& name);
-  Page* pageOfFile(const std::string& file);
+  Page* pageOfFile(const std::string& name);
   Page& pageOfImage(Image image);
   Frame wholeFile(const std::string& name);
   void startDecoding(Page* page);
   bool finishPreloads();
   void finishAskedFor(bool uploaded);
-  std::optional<Image> decoded(Page& page);
+  DecodedPage decoded(Page& page);
   void releaseOldPages();
 
   Platform platform_;

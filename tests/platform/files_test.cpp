@@ -3,7 +3,7 @@
 #include "platform/files/package_folder.h"
 #include "platform/files/sdl_image_codec.h"
 #include "support/temp_folder.h"
-#include "util/packed_pixels.h"
+#include "packing/packed_pixels.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/c_handle.h"
 #include "platform/surface.h"
-#include "util/packed_pixels.h"
+#include "packing/packed_pixels.h"
 
 namespace platform {
 namespace {
