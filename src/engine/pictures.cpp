@@ -4,14 +4,12 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 #include <pugixml.hpp>
 
 #include "engine/page.h"
+#include "engine/worker_pool.h"
 #include "packing/packed_pixels.h"
 
 namespace engine {
@@ -105,97 +103,10 @@ bool decodesAsked() {
 
 }  // namespace
 
-// A few threads that decode pages in the order they were asked for, started with the first page and
-// joined when the pictures go. A page that the engine's thread must draw before any of them has begun it
-// is taken back and decoded there, rather than wait behind the others.
-class Pictures::Decoders {
- public:
-  using Decoding = std::future<DecodedPage>;
-
-  explicit Decoders(const Platform& platform) : platform_(platform) {}
-  Decoders(const Decoders&) = delete;
-  Decoders& operator=(const Decoders&) = delete;
-
-  // Pages not begun are dropped; those being decoded are finished first.
-  ~Decoders() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-      waiting_.clear();
-    }
-    wake_.notify_all();
-    for (std::thread& thread : threads_) {
-      thread.join();
-    }
-  }
-
-  [[nodiscard]] Decoding start(const Page& page) {
-    Task task([platform = platform_, file = page.file] { return decodeFile(platform, file); });
-    Decoding decoding = task.get_future();
-    {
-      const std::scoped_lock lock(mutex_);
-      waiting_.push_back({&page, std::move(task)});
-      while (threads_.size() < decodingThreads()) {
-        threads_.emplace_back([this] { work(); });
-      }
-    }
-    wake_.notify_one();
-    return decoding;
-  }
-
-  // Decodes the page on the calling thread if no other has begun it.
-  void takeBack(const Page& page) {
-    Task task;
-    {
-      const std::scoped_lock lock(mutex_);
-      const auto job = std::find_if(waiting_.begin(), waiting_.end(),
-                                    [&page](const Job& waiting) { return waiting.page == &page; });
-      if (job == waiting_.end()) {
-        return;
-      }
-      task = std::move(job->task);
-      waiting_.erase(job);
-    }
-    task();
-  }
-
- private:
-  using Task = std::packaged_task<DecodedPage()>;
-  struct Job {
-    const Page* page;
-    Task task;
-  };
-
-  void work() {
-    for (Task task = next(); task.valid(); task = next()) {
-      task();
-    }
-  }
-
-  // Nothing once the pictures go.
-  Task next() {
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (stopping_) {
-      return {};
-    }
-    Task task = std::move(waiting_.front().task);
-    waiting_.pop_front();
-    return task;
-  }
-
-  Platform platform_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> waiting_;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
-};
-
 Pictures::Pictures(const Platform& platform)
     : platform_(platform),
       white_(&pageOfImage(whiteImage())),
-      decoders_(std::make_unique<Decoders>(platform)) {
+      decoders_(std::make_unique<WorkerPool>(decodingThreads())) {
   white_->hasWhiteCorner = true;
   placeholder_ = wholePage(pageOfImage(placeholderImage()), 1);
   for (const std::string& name : platform_.package.list()) {
@@ -302,6 +213,21 @@ void Pictures::preload(const std::string& name) {
   }
 }
 
+// Pages decode in the order they were asked for. One that the engine's thread must draw before any thread
+// has begun it is taken back and decoded there, rather than wait behind the others.
+std::future<DecodedPage> Pictures::decodeAside(const Page& page) {
+  auto task = std::make_shared<std::packaged_task<DecodedPage()>>(
+      [platform = platform_, file = page.file] { return decodeFile(platform, file); });
+  std::future<DecodedPage> decoding = task->get_future();
+  decoders_->run(
+      [task] {
+        (*task)();
+        return WorkerPool::Delivery{};
+      },
+      &page);
+  return decoding;
+}
+
 // A picture is asked for just before it is first drawn, mostly while a screen is built, so its page
 // decodes while the rest of the screen is made. A page asked for again soon after gets no second
 // decoding, so hidden nodes that keep asking cannot keep the threads busy.
@@ -312,7 +238,7 @@ void Pictures::startDecoding(Page* page) {
     return;
   }
   page->askedAt = framesDrawn_;
-  page->decoding = decoders_->start(*page);
+  page->decoding = decodeAside(*page);
   askedFor_.push_back(page);
 }
 
@@ -336,7 +262,7 @@ bool Pictures::finishPreloads() {
   bool uploaded = false;
   for (Page* page : std::span(preloads_).first(std::min(preloads_.size(), kMostPreloadsAtOnce))) {
     if (!page->decoding.valid()) {
-      page->decoding = decoders_->start(*page);
+      page->decoding = decodeAside(*page);
     } else if (!uploaded && page->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       uploaded = texture(*page) != nullptr;
     }
@@ -395,7 +321,7 @@ DecodedPage Pictures::decoded(Page& page) {
   if (!page.decoding.valid()) {
     return decodeFile(platform_, page.file);
   }
-  decoders_->takeBack(page);
+  decoders_->takeBack(&page);
   return page.decoding.get();
 }
 

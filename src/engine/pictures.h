@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 namespace engine {
 
 struct DecodedPage;
+class WorkerPool;
 
 // Packaged pictures have this many pixels to the design point.
 inline constexpr float kPicturePixelsPerPoint = 2;
@@ -52,13 +54,12 @@ class Pictures {
   [[nodiscard]] std::size_t residentBytes() const;
 
  private:
-  class Decoders;
-
   void readSheet(const std::string& name);
   Page* pageOfFile(const std::string& name);
   Page& pageOfImage(Image image);
   Frame wholeFile(const std::string& name);
   void startDecoding(Page* page);
+  std::future<DecodedPage> decodeAside(const Page& page);
   bool finishPreloads();
   void finishAskedFor(bool uploaded);
   DecodedPage decoded(Page& page);
@@ -75,7 +76,7 @@ class Pictures {
   Frame placeholder_;
   std::uint64_t framesDrawn_ = 0;
   // Last, so that its threads are joined before anything they read goes.
-  std::unique_ptr<Decoders> decoders_;
+  std::unique_ptr<WorkerPool> decoders_;
 };
 
 }  // namespace engine
