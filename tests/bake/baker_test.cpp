@@ -115,6 +115,17 @@ TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
               ElementsAre(testing::Gt(240), testing::Lt(16), testing::Lt(16), 255));
 }
 
+// The desktop's icon: a packed picture of the package, written out as a PNG of the same pixels.
+TEST_F(Baker, ExportsAPackedPictureAsAPng) {
+  source("a", R"(<picture file="icon.png" size="2 1"><flat rect="0 0 1 1" fill="#f00"/></picture>)");
+  bakeSoundly();
+  const fs::path png = folders.package.parent_path() / "desktop" / "icon.png";
+  ASSERT_THAT(exportPicture(folders, "icon.png", png).faults, IsEmpty());
+  const Image exported = Image::fromPng(readFile(png).value_or(""));
+  EXPECT_THAT(exported.row(0), ElementsAre(kRed, kRed, 0, 0));  // two pixels to the point
+  EXPECT_THAT(exportPicture(folders, "absent.png", png).faults, ElementsAre(HasSubstr("absent.png")));
+}
+
 TEST_F(Baker, SpreadsFramesOverPagesWithoutOverlap) {
   source("a", R"(<for i="1..12"><picture name="{i}.png" size="{150+i*20} {i==12 ? 800 : 260-i*9}">
                    <flat rect="0 0 900 900" fill="#0000{pad(i,2)}"/></picture></for>)");
