@@ -5,9 +5,9 @@
 
 #include <SDL_image.h>
 
+#include "packing/packed_pixels.h"
 #include "platform/c_handle.h"
 #include "platform/surface.h"
-#include "packing/packed_pixels.h"
 
 namespace platform {
 namespace {
