@@ -10,7 +10,6 @@
 
 #include "engine/page.h"
 #include "engine/worker_pool.h"
-#include "packing/packed_pixels.h"
 
 namespace engine {
 namespace {
