@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 entry="$prefix/share/applications/ostrel.desktop"
 icon="$prefix/share/icons/hicolor/256x256/apps/ostrel.png"
 [ -f "$entry" ] || fail "no desktop entry"
-grep -qx 'Exec=ostrel' "$entry" && grep -qx 'Icon=ostrel' "$entry" || fail "the desktop entry names no program or icon"
+grep -qx 'Exec=ostrel' "$entry" || fail "the desktop entry names no program"
+grep -qx 'Icon=ostrel' "$entry" || fail "the desktop entry names no icon"
 [ -f "$icon" ] || fail "no icon"
 [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the icon is no PNG"
 
