@@ -6,10 +6,10 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/background.h"
 #include "engine/canvas.h"
 #include "engine/pictures.h"
 #include "engine/scene_stack.h"
+#include "engine/worker_pool.h"
 
 namespace engine {
 namespace {
@@ -67,8 +67,8 @@ Director::Director(const Platform& platform)
       pictures_(std::make_unique<Pictures>(platform)),
       canvas_(std::make_unique<Canvas>(platform.renderer, *pictures_)),
       mailbox_(std::make_unique<Mailbox>()),
-      background_(std::make_unique<Background>(
-          [mailbox = mailbox_.get()](std::function<void()> finish) { mailbox->post(std::move(finish)); })),
+      aside_(std::make_unique<WorkerPool>(
+          1, [mailbox = mailbox_.get()](std::function<void()> finish) { mailbox->post(std::move(finish)); })),
       scenes_(std::make_unique<SceneStack>()) {
   current = this;
 }
@@ -134,7 +134,7 @@ void Director::post(std::function<void()> work) {
 }
 
 void Director::runAside(std::function<std::function<void()>()> work) {
-  background_->run(std::move(work));
+  aside_->run(std::move(work));
 }
 
 void Director::stopAnimation() {

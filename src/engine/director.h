@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Background;
+class WorkerPool;
 class Pictures;
 class SceneStack;
 
@@ -60,7 +60,8 @@ class Director {
   // has taken the share of that frame. Safe on any thread.
   void post(std::function<void()> work);
   // Runs the work on a thread of the director's own, one piece at a time in the order given, and what it
-  // returns as posted work. Work not begun when the director goes is dropped.
+  // returns as posted work. Work not begun when the director goes is dropped, and what ends after it
+  // is not delivered.
   void runAside(std::function<std::function<void()>()> work);
 
   void step();
@@ -90,7 +91,7 @@ class Director {
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Mailbox> mailbox_;
-  std::unique_ptr<Background> background_;  // after the mailbox, which it posts to
+  std::unique_ptr<WorkerPool> aside_;  // after the mailbox, which it posts to
   std::unique_ptr<SceneStack> scenes_;
   InputRouter router_;
   std::vector<InputEvent> input_;

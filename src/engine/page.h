@@ -13,6 +13,13 @@
 
 namespace engine {
 
+// A page's file as decoded: its image, or what kept it from one.
+struct DecodedPage {
+  std::optional<Image> image;
+  bool wasRead = false;  // then it is damaged if it gave no image
+  bool mayComeLater = false;
+};
+
 // One image that frames are cut from, and its texture while it has one.
 class Page {
  public:
@@ -31,7 +38,7 @@ class Page {
   PixelSize size;
   bool hasWhiteCorner = false;
   bool broken = false;
-  std::future<std::optional<Image>> decoding;
+  std::future<DecodedPage> decoding;
   std::unique_ptr<Texture> texture;
   std::uint64_t lastUsed = 0;
   std::optional<std::uint64_t> askedAt;  // the frame count when it last began decoding on being asked for

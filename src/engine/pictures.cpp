@@ -4,15 +4,12 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 #include <pugixml.hpp>
 
 #include "engine/page.h"
-#include "util/packed_pixels.h"
+#include "engine/worker_pool.h"
 
 namespace engine {
 namespace {
@@ -86,9 +83,11 @@ Image placeholderImage() {
   return image;
 }
 
-std::optional<Image> decodeFile(const Platform& platform, const std::string& file) {
-  const auto bytes = platform.package.read(file);
-  return bytes ? platform.images.decode(*bytes) : std::nullopt;
+DecodedPage decodeFile(const Platform& platform, const std::string& file) {
+  PackagedFile opened = platform.package.open(file);
+  return {.image = opened.bytes ? platform.images.decode(*opened.bytes) : std::nullopt,
+          .wasRead = opened.bytes.has_value(),
+          .mayComeLater = opened.mayComeLater};
 }
 
 unsigned decodingThreads() {
@@ -103,97 +102,10 @@ bool decodesAsked() {
 
 }  // namespace
 
-// A few threads that decode pages in the order they were asked for, started with the first page and
-// joined when the pictures go. A page that the engine's thread must draw before any of them has begun it
-// is taken back and decoded there, rather than wait behind the others.
-class Pictures::Decoders {
- public:
-  using Decoding = std::future<std::optional<Image>>;
-
-  explicit Decoders(const Platform& platform) : platform_(platform) {}
-  Decoders(const Decoders&) = delete;
-  Decoders& operator=(const Decoders&) = delete;
-
-  // Pages not begun are dropped; those being decoded are finished first.
-  ~Decoders() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-      waiting_.clear();
-    }
-    wake_.notify_all();
-    for (std::thread& thread : threads_) {
-      thread.join();
-    }
-  }
-
-  [[nodiscard]] Decoding start(const Page& page) {
-    Task task([platform = platform_, file = page.file] { return decodeFile(platform, file); });
-    Decoding decoding = task.get_future();
-    {
-      const std::scoped_lock lock(mutex_);
-      waiting_.push_back({&page, std::move(task)});
-      while (threads_.size() < decodingThreads()) {
-        threads_.emplace_back([this] { work(); });
-      }
-    }
-    wake_.notify_one();
-    return decoding;
-  }
-
-  // Decodes the page on the calling thread if no other has begun it.
-  void takeBack(const Page& page) {
-    Task task;
-    {
-      const std::scoped_lock lock(mutex_);
-      const auto job = std::find_if(waiting_.begin(), waiting_.end(),
-                                    [&page](const Job& waiting) { return waiting.page == &page; });
-      if (job == waiting_.end()) {
-        return;
-      }
-      task = std::move(job->task);
-      waiting_.erase(job);
-    }
-    task();
-  }
-
- private:
-  using Task = std::packaged_task<std::optional<Image>()>;
-  struct Job {
-    const Page* page;
-    Task task;
-  };
-
-  void work() {
-    for (Task task = next(); task.valid(); task = next()) {
-      task();
-    }
-  }
-
-  // Nothing once the pictures go.
-  Task next() {
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (stopping_) {
-      return {};
-    }
-    Task task = std::move(waiting_.front().task);
-    waiting_.pop_front();
-    return task;
-  }
-
-  Platform platform_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> waiting_;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
-};
-
 Pictures::Pictures(const Platform& platform)
     : platform_(platform),
       white_(&pageOfImage(whiteImage())),
-      decoders_(std::make_unique<Decoders>(platform)) {
+      decoders_(std::make_unique<WorkerPool>(decodingThreads())) {
   white_->hasWhiteCorner = true;
   placeholder_ = wholePage(pageOfImage(placeholderImage()), 1);
   for (const std::string& name : platform_.package.list()) {
@@ -226,26 +138,27 @@ void Pictures::readSheet(const std::string& name) {
   }
 }
 
-// A picture file is packed under its own name and the packed suffix, unless it comes as it is named.
-Page* Pictures::pageOfFile(const std::string& file) {
-  const auto [known, isNew] = pagesByFile_.try_emplace(file, nullptr);
-  if (isNew) {
-    std::string stored =
-        file.ends_with(util::kPackedPixelsSuffix) ? file : file + std::string(util::kPackedPixelsSuffix);
-    auto bytes = platform_.package.read(stored);
-    if (!bytes) {
-      stored = file;
-      bytes = platform_.package.read(file);
-    }
-    const auto size = bytes ? platform_.images.measure(*bytes) : std::nullopt;
-    if (!size) {
-      platform_.package.reportMissing(file);
-      return nullptr;
-    }
-    known->second =
-        pages_.emplace_back(std::make_unique<Page>(Page{.file = std::move(stored), .size = *size})).get();
+// Nothing if the file is not there, cannot be measured, or cannot be read now; only the last is asked
+// for again.
+Page* Pictures::pageOfFile(const std::string& name) {
+  const auto [known, isNew] = pagesByFile_.try_emplace(name, nullptr);
+  if (!isNew) {
+    return known->second;
   }
-  return known->second;
+  auto [file, opened] = platform_.package.openPicture(name);
+  const auto size = opened.bytes ? platform_.images.measure(*opened.bytes) : std::nullopt;
+  if (!size) {
+    if (opened.mayComeLater) {
+      pagesByFile_.erase(known);
+    } else if (opened.bytes) {
+      platform_.package.reportDamaged(file);
+    } else {
+      platform_.package.reportMissing(name);
+    }
+    return nullptr;
+  }
+  return known->second =
+             pages_.emplace_back(std::make_unique<Page>(Page{.file = std::move(file), .size = *size})).get();
 }
 
 Page& Pictures::pageOfImage(Image image) {
@@ -258,12 +171,18 @@ Frame Pictures::wholeFile(const std::string& name) {
   return page != nullptr ? wholePage(*page, kPicturePixelsPerPoint) : placeholder_;
 }
 
+// A picture that could not be read now is not remembered as missing, so a later ask tries it again.
 const Frame& Pictures::frame(const std::string& name) {
-  const auto known = frames_.find(name);
-  const Frame& found =
-      known != frames_.end() ? known->second : frames_.emplace(name, wholeFile(name)).first->second;
-  startDecoding(found.page);
-  return found;
+  auto known = frames_.find(name);
+  if (known == frames_.end()) {
+    Frame found = wholeFile(name);
+    if (found.page == placeholder_.page && !pagesByFile_.contains(name)) {
+      return placeholder_;
+    }
+    known = frames_.emplace(name, found).first;
+  }
+  startDecoding(known->second.page);
+  return known->second;
 }
 
 Frame Pictures::cut(const std::string& name, const Rect& part) {
@@ -300,6 +219,21 @@ void Pictures::preload(const std::string& name) {
   }
 }
 
+// Pages decode in the order they were asked for. One that the engine's thread must draw before any thread
+// has begun it is taken back and decoded there, rather than wait behind the others.
+std::future<DecodedPage> Pictures::decodeAside(const Page& page) {
+  auto task = std::make_shared<std::packaged_task<DecodedPage()>>(
+      [platform = platform_, file = page.file] { return decodeFile(platform, file); });
+  std::future<DecodedPage> decoding = task->get_future();
+  decoders_->run(
+      [task] {
+        (*task)();
+        return WorkerPool::Delivery{};
+      },
+      &page);
+  return decoding;
+}
+
 // A picture is asked for just before it is first drawn, mostly while a screen is built, so its page
 // decodes while the rest of the screen is made. A page asked for again soon after gets no second
 // decoding, so hidden nodes that keep asking cannot keep the threads busy.
@@ -310,7 +244,7 @@ void Pictures::startDecoding(Page* page) {
     return;
   }
   page->askedAt = framesDrawn_;
-  page->decoding = decoders_->start(*page);
+  page->decoding = decodeAside(*page);
   askedFor_.push_back(page);
 }
 
@@ -334,7 +268,7 @@ bool Pictures::finishPreloads() {
   bool uploaded = false;
   for (Page* page : std::span(preloads_).first(std::min(preloads_.size(), kMostPreloadsAtOnce))) {
     if (!page->decoding.valid()) {
-      page->decoding = decoders_->start(*page);
+      page->decoding = decodeAside(*page);
     } else if (!uploaded && page->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       uploaded = texture(*page) != nullptr;
     }
@@ -366,6 +300,7 @@ void Pictures::finishAskedFor(bool uploaded) {
   });
 }
 
+// A page that cannot be read now stays unbroken, so that drawing it again tries again.
 const Texture* Pictures::texture(Page& page) {
   page.lastUsed = framesDrawn_;
   if (page.texture || page.broken) {
@@ -373,8 +308,12 @@ const Texture* Pictures::texture(Page& page) {
   }
   if (page.image) {
     page.texture = platform_.renderer.createTexture(*page.image);
-  } else if (const auto image = decoded(page)) {
-    page.texture = platform_.renderer.createTexture(*image);
+  } else if (DecodedPage decoding = decoded(page); decoding.image) {
+    page.texture = platform_.renderer.createTexture(*decoding.image);
+  } else if (decoding.mayComeLater) {
+    return nullptr;
+  } else if (decoding.wasRead) {
+    platform_.package.reportDamaged(page.file);
   } else {
     platform_.package.reportMissing(page.file);
   }
@@ -384,11 +323,11 @@ const Texture* Pictures::texture(Page& page) {
 
 // The first frame that draws a page waits for its decoding, so every frame shows what it would have
 // shown had the page been decoded at once.
-std::optional<Image> Pictures::decoded(Page& page) {
+DecodedPage Pictures::decoded(Page& page) {
   if (!page.decoding.valid()) {
     return decodeFile(platform_, page.file);
   }
-  decoders_->takeBack(page);
+  decoders_->takeBack(&page);
   return page.decoding.get();
 }
 

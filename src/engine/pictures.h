@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "engine/platform.h"
 
 namespace engine {
+
+struct DecodedPage;
+class WorkerPool;
 
 // Packaged pictures have this many pixels to the design point.
 inline constexpr float kPicturePixelsPerPoint = 2;
@@ -51,16 +55,15 @@ class Pictures {
   [[nodiscard]] std::size_t residentBytes() const;
 
  private:
-  class Decoders;
-
   void readSheet(const std::string& name);
-  Page* pageOfFile(const std::string& file);
+  Page* pageOfFile(const std::string& name);
   Page& pageOfImage(Image image);
   Frame wholeFile(const std::string& name);
   void startDecoding(Page* page);
+  std::future<DecodedPage> decodeAside(const Page& page);
   bool finishPreloads();
   void finishAskedFor(bool uploaded);
-  std::optional<Image> decoded(Page& page);
+  DecodedPage decoded(Page& page);
   void releaseOldPages();
 
   Platform platform_;
@@ -74,7 +77,7 @@ class Pictures {
   Frame placeholder_;
   std::uint64_t framesDrawn_ = 0;
   // Last, so that its threads are joined before anything they read goes.
-  std::unique_ptr<Decoders> decoders_;
+  std::unique_ptr<WorkerPool> decoders_;
 };
 
 }  // namespace engine

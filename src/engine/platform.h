@@ -15,8 +15,16 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "packing/names.h"
 
 namespace engine {
+
+// What reading a packaged file gave: its bytes, or none and whether that may pass.
+struct PackagedFile {
+  std::optional<std::string> bytes;
+  // The file is there but could not be read now, as when the game has all the files open that it may.
+  bool mayComeLater = false;
+};
 
 // The files shipped with the game, by their names relative to the package's folder.
 class Package {
@@ -26,9 +34,21 @@ class Package {
   // The names of the files directly in the package's folder.
   [[nodiscard]] virtual std::vector<std::string> list() const = 0;
   // Safe on any thread.
-  [[nodiscard]] virtual std::optional<std::string> read(const std::string& name) const = 0;
+  [[nodiscard]] virtual PackagedFile open(const std::string& name) const = 0;
+  [[nodiscard]] std::optional<std::string> read(const std::string& name) const { return open(name).bytes; }
+  // A picture by the name it is asked for, from the first of the files that may hold it, and that file.
+  [[nodiscard]] std::pair<std::string, PackagedFile> openPicture(const std::string& name) const {
+    for (std::string& file : packing::storedNames(name)) {
+      if (PackagedFile opened = open(file); opened.bytes || opened.mayComeLater) {
+        return {std::move(file), std::move(opened)};
+      }
+    }
+    return {name, {}};
+  }
   // The game asked for a picture, sheet or sound that is not there. Told once for each name.
   virtual void reportMissing(const std::string& name) = 0;
+  // A file is there but does not read as what it should be.
+  virtual void reportDamaged(const std::string& file) = 0;
 };
 
 struct PixelSize {

@@ -18,8 +18,13 @@ constexpr std::size_t kMessageColumns = 60;
 }  // namespace
 
 void Machine::setIcon(const std::string& name) {
-  if (auto icon = images_.decode(package_.read(name).value_or(""))) {
+  const auto [file, opened] = package_.openPicture(name);
+  if (!opened.bytes) {
+    package_.reportMissing(name);
+  } else if (auto icon = images_.decode(*opened.bytes)) {
     window_.setIcon(std::move(*icon));
+  } else {
+    package_.reportDamaged(file);
   }
 }
 

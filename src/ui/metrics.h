@@ -17,6 +17,8 @@ inline bool g_Game_isFat = false;
 namespace ui {
 
 inline constexpr engine::Size kLayoutSize{480, 800};
+// The middle of a screen laid out on that area, whatever the window.
+inline constexpr float kLayoutMiddleX = kLayoutSize.width / 2;
 
 void setMetrics(engine::Size window);
 

@@ -7,8 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include "packing/names.h"
 #include "platform/files/picture_codec.h"
-#include "util/packed_pixels.h"
 
 namespace assets {
 namespace {
@@ -44,11 +44,7 @@ PackageIndex::PackageIndex(std::string folder) : folder_(std::move(folder)) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
     const std::string name = std::filesystem::relative(entry.path(), folder_).generic_string();
     if (entry.is_regular_file() && !name.starts_with("pages/")) {
-      const bool isPacked = name.ends_with(util::kPackedPixelsSuffix);
-      files_.push_back(isPacked ? name.substr(0, name.size() - util::kPackedPixelsSuffix.size()) : name);
-      if (isPacked) {
-        packedAs_[files_.back()] = name;
-      }
+      files_.emplace_back(packing::askedName(name));
     }
   }
   std::sort(files_.begin(), files_.end());
@@ -87,9 +83,10 @@ bool PackageIndex::holds(const std::string& name) const {
 const engine::Image* PackageIndex::page(const std::string& file) const {
   auto [known, isNew] = pages_.try_emplace(file);
   if (isNew) {
-    const auto packed = packedAs_.find(file);
-    known->second = platform::PictureCodec().decode(
-        readFile(std::filesystem::path(folder_) / (packed != packedAs_.end() ? packed->second : file)));
+    const std::string stored = packing::storedName(file, [this](const std::string& name) {
+      return std::filesystem::exists(std::filesystem::path(folder_) / name);
+    });
+    known->second = platform::PictureCodec().decode(readFile(std::filesystem::path(folder_) / stored));
   }
   return known->second ? &*known->second : nullptr;
 }

@@ -39,7 +39,6 @@ class PackageIndex {
   std::string folder_;
   std::map<std::string, FramePlace> frames_;
   std::vector<std::string> files_;
-  std::map<std::string, std::string> packedAs_;  // the package's name of a packed picture file
   mutable std::map<std::string, std::optional<engine::Image>> pages_;
 };
 

@@ -8,8 +8,9 @@
 
 #include "bake/art/files.h"
 #include "bake/art/image.h"
+#include "packing/names.h"
+#include "packing/packed_pixels.h"
 #include "support/temp_folder.h"
-#include "util/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -40,11 +41,10 @@ class Baker : public testing::Test {
   void bakeSoundly() const { ASSERT_THAT(bakePackage(folders).faults, IsEmpty()); }
 
   [[nodiscard]] Image image(const std::string& name) const {
-    if (const auto packed = readFile(folders.package / (name + std::string(util::kPackedPixelsSuffix)))) {
-      return Image::fromPacked(*packed);
-    }
-    const std::string bytes = readFile(folders.package / name).value_or("");
-    return name.ends_with(util::kPackedPixelsSuffix) ? Image::fromPacked(bytes) : Image::fromPng(bytes);
+    const std::string stored = packing::storedName(
+        name, [this](const std::string& file) { return fs::exists(folders.package / file); });
+    const std::string bytes = readFile(folders.package / stored).value_or("");
+    return stored.ends_with(packing::kPackedSuffix) ? Image::fromPacked(bytes) : Image::fromPng(bytes);
   }
 
   [[nodiscard]] Frame frame(const std::string& name) const {
@@ -98,7 +98,7 @@ TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
   bakeSoundly();
 
   const Frame a = frame("a.png");
-  ASSERT_THAT(a.page, testing::EndsWith(util::kPackedPixelsSuffix));
+  ASSERT_THAT(a.page, testing::EndsWith(packing::kPackedSuffix));
   const std::string file = readFile(folders.package / a.page).value_or("");
   const std::vector<uint8_t> page = unpacked(file);
   const auto pixel = [&](int x, int y) {
@@ -108,10 +108,22 @@ TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
   EXPECT_THAT(pixel(a.rect.x, a.rect.y), ElementsAre(255, 0, 0, 255));
   EXPECT_THAT(pixel(a.rect.x, a.rect.y + a.rect.height - 1), ElementsAre(0, 0, 128, 128));
 
-  const std::vector<uint8_t> jpeg = unpacked(readFile(folders.package / "b.jpg.pixels").value_or(""));
+  const std::vector<uint8_t> jpeg =
+      unpacked(readFile(folders.package / packing::packedName("b.jpg")).value_or(""));
   ASSERT_GE(jpeg.size(), 4U);
   EXPECT_THAT(std::vector(jpeg.begin(), jpeg.begin() + 4),
               ElementsAre(testing::Gt(240), testing::Lt(16), testing::Lt(16), 255));
+}
+
+// The desktop's icon: a packed picture of the package, written out as a PNG of the same pixels.
+TEST_F(Baker, ExportsAPackedPictureAsAPng) {
+  source("a", R"(<picture file="icon.png" size="2 1"><flat rect="0 0 1 1" fill="#f00"/></picture>)");
+  bakeSoundly();
+  const fs::path png = folders.package.parent_path() / "desktop" / "icon.png";
+  ASSERT_THAT(exportPicture(folders, "icon.png", png).faults, IsEmpty());
+  const Image exported = Image::fromPng(readFile(png).value_or(""));
+  EXPECT_THAT(exported.row(0), ElementsAre(kRed, kRed, 0, 0));  // two pixels to the point
+  EXPECT_THAT(exportPicture(folders, "absent.png", png).faults, ElementsAre(HasSubstr("absent.png")));
 }
 
 TEST_F(Baker, SpreadsFramesOverPagesWithoutOverlap) {
@@ -167,13 +179,14 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnStaleFiles) {
   source("a", kept + R"(<picture file="changed.png"/><picture name="gone.png"/>)");
   writeFile(folders.package / "sound.wav", "someone else's");
   bakeSoundly();
-  const auto longAgo = fs::last_write_time(folders.package / "kept.jpg.pixels") - std::chrono::hours(1);
-  fs::last_write_time(folders.package / "kept.jpg.pixels", longAgo);
+  const auto longAgo =
+      fs::last_write_time(folders.package / packing::packedName("kept.jpg")) - std::chrono::hours(1);
+  fs::last_write_time(folders.package / packing::packedName("kept.jpg"), longAgo);
 
   source("a", kept + R"(<picture file="changed.png"><flat rect="0 0 9 9" fill="#00f"/></picture>)");
   bakeSoundly();
 
-  EXPECT_EQ(fs::last_write_time(folders.package / "kept.jpg.pixels"), longAgo);
+  EXPECT_EQ(fs::last_write_time(folders.package / packing::packedName("kept.jpg")), longAgo);
   EXPECT_EQ(image("changed.png").row(0)[0], kBlue);
   EXPECT_FALSE(fs::exists(folders.package / "S.plist"));
   EXPECT_FALSE(fs::exists(folders.package / "pages/S-0.pixels"));
@@ -195,7 +208,7 @@ TEST_F(Baker, NamesTheFileAndLineOfAFaultAndBakesTheRest) {
            {R"(<picture name="b.png" size="600 600"><flat rect="0 0 600 600"/></picture>)", "too large"}}) {
     source("b", "\n\n" + line);
     EXPECT_THAT(bakePackage(folders).faults, ElementsAre(AllOf(HasSubstr("b.svg:3: "), HasSubstr(message))));
-    EXPECT_TRUE(fs::remove(folders.package / "sound.png.pixels")) << line;
+    EXPECT_TRUE(fs::remove(folders.package / packing::packedName("sound.png"))) << line;
   }
 }
 

@@ -18,6 +18,7 @@ start_game() {
   "$program" --save-dir "$work/save" >>"$work/game.log" 2>&1 &
   game=$!
   window=$(timeout 20 xdotool search --sync --name '^Zombie Ostrel$' | head -n 1) || fail "no window"
+  expect_icon "$window"
   sleep 8
 }
 

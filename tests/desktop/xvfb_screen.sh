@@ -23,3 +23,12 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# expect_icon WINDOW: the window carries an icon within a few seconds.
+expect_icon() {
+  for _ in $(seq 50); do
+    xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = ' && return
+    sleep 0.1
+  done
+  fail "the window has no icon"
+}

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
+#include "engine/page.h"
 #include "engine/sprite.h"
 #include "stage.h"
 
@@ -111,6 +114,49 @@ TEST_F(Decoding, PicturesThatGoMidDecodingFinishWhatWasBegunAndDropTheRest) {
   EXPECT_EQ(codec.running, 0);
   EXPECT_LT(codec.begun, 8);
   opener.join();
+}
+
+// The paper platform's files, where the opens named fail, counted from the first, as they do when every
+// file descriptor is in use.
+class FlakyPackage : public Package {
+ public:
+  FlakyPackage(Package& paper, std::map<std::string, std::set<int>> failingOpens)
+      : paper_(paper), failingOpens_(std::move(failingOpens)) {}
+
+  std::vector<std::string> list() const override { return paper_.list(); }
+  PackagedFile open(const std::string& name) const override {
+    const std::scoped_lock lock(mutex_);
+    return failingOpens_[name].contains(++opens_[name]) ? PackagedFile{.mayComeLater = true}
+                                                        : paper_.open(name);
+  }
+  void reportMissing(const std::string& name) override { paper_.reportMissing(name); }
+  void reportDamaged(const std::string& file) override { paper_.reportDamaged(file); }
+
+ private:
+  Package& paper_;
+  mutable std::map<std::string, std::set<int>> failingOpens_;
+  mutable std::map<std::string, int> opens_;
+  mutable std::mutex mutex_;
+};
+
+TEST(PassingFailures, AFileThatCannotBeOpenedNowIsOpenedAgainOnALaterAskAndNeverCalledMissing) {
+  PaperPlatform paper;
+  paper.files["measured.png.pixels"] = "8 8";
+  paper.files["decoded.png.pixels"] = "8 8";
+  const Platform plain = paper.services();
+  FlakyPackage package(plain.package, {{"measured.png.pixels", {1}}, {"decoded.png.pixels", {2}}});
+  Pictures pictures({package, plain.images, plain.renderer, plain.typesetter, plain.audio, plain.http});
+
+  // The first ask cannot measure it and gives the placeholder, of 32 points; the next finds the picture.
+  EXPECT_EQ(pictures.frame("measured.png").size, Size(32, 32));
+  EXPECT_EQ(pictures.frame("measured.png").size, Size(4, 4));
+  // Measured, but not decoded: the page is not broken, and the next draw decodes it.
+  const Frame& decoded = pictures.frame("decoded.png");
+  pictures.beginFrame();
+  EXPECT_EQ(pictures.texture(*decoded.page), nullptr);
+  EXPECT_NE(pictures.texture(*decoded.page), nullptr);
+  EXPECT_THAT(paper.missing, testing::IsEmpty());
+  EXPECT_THAT(paper.damaged, testing::IsEmpty());
 }
 
 }  // namespace

@@ -101,11 +101,15 @@ TEST_F(Drawing, AClipFollowsItsTransformInALetterboxedWindow) {
   EXPECT_EQ(stageDirector.pointAtPixel({40, 1560}), Vec2(10, 20));
 }
 
-TEST_F(Drawing, AMissingPictureIsReportedOnceAndDrawnAsAPlaceholder) {
+TEST_F(Drawing, AMissingOrDamagedPictureIsReportedOnceAsSuchAndDrawnAsAPlaceholder) {
+  paper.files["bad.png.pixels"] = "damaged";
   scene().add<Sprite>("lost.png");
   scene().add<Sprite>("lost.png", Rect{0, 0, 8, 8});
+  scene().add<Sprite>("bad.png");
+  scene().add<Sprite>("bad.png");
   EXPECT_THAT(paper.missing, ElementsAre("lost.png"));
-  EXPECT_EQ(drawnCorners().size(), 2U);
+  EXPECT_THAT(paper.damaged, ElementsAre("bad.png.pixels"));
+  EXPECT_EQ(drawnCorners().size(), 4U);
 }
 
 TEST_F(Drawing, ALabelIsRenderedAgainOnlyForANewTextOrANewResolution) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,23 +41,32 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
        "<key>size</key><string>100 80</string></dict>"
        "</dict></dict></plist>"}};
   PixelSize window{480, 800};
+  std::set<std::string> comesLater;  // files that cannot be read now
   std::vector<std::string> missing;
+  std::vector<std::string> damaged;
   std::vector<Draw> draws;
   std::vector<float> textScales;  // of each text rendered
 
  private:
   std::vector<std::string> list() const override { return {"cast.plist", "strips.png.pixels"}; }
-  std::optional<std::string> read(const std::string& name) const override {
-    return files.contains(name) ? std::optional(files.at(name)) : std::nullopt;
+  PackagedFile open(const std::string& name) const override {
+    if (comesLater.contains(name)) {
+      return {.mayComeLater = true};
+    }
+    return {.bytes = files.contains(name) ? std::optional(files.at(name)) : std::nullopt};
   }
   void reportMissing(const std::string& name) override { missing.push_back(name); }
+  void reportDamaged(const std::string& file) override { damaged.push_back(file); }
 
   std::optional<PixelSize> measure(std::string_view file) const override {
     PixelSize size;
-    std::istringstream(std::string(file)) >> size.width >> size.height;
-    return size;
+    std::istringstream words{std::string(file)};
+    return words >> size.width >> size.height ? std::optional(size) : std::nullopt;
   }
-  std::optional<Image> decode(std::string_view file) const override { return Image{*measure(file), {}}; }
+  std::optional<Image> decode(std::string_view file) const override {
+    const auto size = measure(file);
+    return size ? std::optional(Image{*size, {}}) : std::nullopt;
+  }
   std::optional<Image> decodeWithin(std::string_view file, const ImageBounds&) const override {
     return decode(file);
   }

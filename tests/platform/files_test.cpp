@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "packing/packed_pixels.h"
 #include "platform/files/package_folder.h"
 #include "platform/files/picture_codec.h"
+#include "support/all_descriptors_in_use.h"
 #include "support/temp_folder.h"
-#include "util/packed_pixels.h"
 
 namespace {
 
@@ -26,6 +27,20 @@ TEST(PackageFolder, ReadsItsOwnFilesAndNoOthers) {
     EXPECT_FALSE(package.read(name)) << name;
   }
   EXPECT_THROW(platform::PackageFolder(folder.file("elsewhere")), std::runtime_error);
+}
+
+TEST(PackageFolder, TellsAFileThatCannotBeOpenedNowFromOneThatIsNotThere) {
+  const TempFolder folder;
+  folder.write("a.png", "page");
+  const platform::PackageFolder package(folder.path());
+  {
+    const AllDescriptorsInUse exhausted;
+    const engine::PackagedFile later = package.open("a.png");
+    EXPECT_FALSE(later.bytes);
+    EXPECT_TRUE(later.mayComeLater);
+  }
+  EXPECT_EQ(package.open("a.png").bytes, "page");
+  EXPECT_FALSE(package.open("absent.png").mayComeLater);
 }
 
 class ImageCodecTest : public testing::Test {

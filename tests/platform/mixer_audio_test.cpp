@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files/package_folder.h"
+#include "support/all_descriptors_in_use.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -90,6 +91,18 @@ TEST_F(MixerAudioTest, ReportsWhatItCannotPlay) {
   audio.playMusic("absent.mp3", true);
   EXPECT_FALSE(audio.isMusicPlaying());
   EXPECT_THAT(package.missing(), testing::ElementsAre("absent.mp3", "broken.wav"));
+}
+
+TEST_F(MixerAudioTest, AnEffectThatCouldNotBeOpenedIsOpenedAgainWhenNextPlayed) {
+  MixerAudio audio(package);
+  {
+    const AllDescriptorsInUse exhausted;
+    audio.playEffect("a.wav", true);
+  }
+  EXPECT_EQ(effectsPlaying(), 0);
+  audio.playEffect("a.wav", true);
+  EXPECT_EQ(effectsPlaying(), 1);
+  EXPECT_TRUE(package.missing().empty());
 }
 
 TEST_F(MixerAudioTest, WithoutADeviceAllIsSilentAndNothingIsMissing) {

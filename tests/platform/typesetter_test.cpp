@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/pixels.h"
 #include "platform/text/pango_typesetter.h"
+#include "support/all_descriptors_in_use.h"
 
 namespace {
 
@@ -113,6 +115,23 @@ TEST_F(TypesetterTest, SurvivesBrokenAndHugeTexts) {
     EXPECT_GT(std::min(size.width, size.height), 0);
     EXPECT_LE(std::max(size.width, size.height), platform::kMaxImageSide);
   }
+}
+
+// A font first needed while every file descriptor is in use draws boxes then, and its glyphs once files can
+// be opened again. Each thread has a font map of its own, so another one draws the text as it should be.
+TEST_F(TypesetterTest, AFontThatCouldNotBeOpenedIsOpenedAgainOnceFilesCanBe) {
+  static_cast<void>(pixelsOf("Title"));  // as the first screen does, before any download
+  std::vector<std::uint8_t> during;
+  {
+    const AllDescriptorsInUse exhausted;
+    during = pixelsOf("漢字");
+  }
+  std::vector<std::uint8_t> sound;
+  std::thread([&sound] {
+    sound = platform::PangoTypesetter().render("漢字", kPlain, 2).image.pixels;
+  }).join();
+  EXPECT_NE(during, sound);
+  EXPECT_EQ(pixelsOf("漢字"), sound);
 }
 
 }  // namespace

@@ -57,8 +57,11 @@ void MixerAudio::preloadEffect(const std::string& name) {
   if (!hasDevice_ || effects_.contains(name)) {
     return;
   }
-  const auto file = package_.read(name);
-  Effect loaded(file ? Mix_LoadWAV_RW(streamOver(*file), SDL_TRUE) : nullptr, Mix_FreeChunk);
+  const engine::PackagedFile file = package_.open(name);
+  if (file.mayComeLater) {
+    return;  // asked for again when next played
+  }
+  Effect loaded(file.bytes ? Mix_LoadWAV_RW(streamOver(*file.bytes), SDL_TRUE) : nullptr, Mix_FreeChunk);
   if (!loaded) {
     package_.reportMissing(name);
   }
@@ -67,7 +70,8 @@ void MixerAudio::preloadEffect(const std::string& name) {
 
 Mix_Chunk* MixerAudio::effect(const std::string& name) {
   preloadEffect(name);
-  return hasDevice_ ? effects_.at(name).get() : nullptr;
+  const auto loaded = effects_.find(name);
+  return loaded != effects_.end() ? loaded->second.get() : nullptr;
 }
 
 bool MixerAudio::hasJustStarted(const Mix_Chunk& chunk) const {

@@ -16,8 +16,9 @@ class PackageFolder : public engine::Package {
   explicit PackageFolder(std::string folder);
 
   [[nodiscard]] std::vector<std::string> list() const override;
-  [[nodiscard]] std::optional<std::string> read(const std::string& name) const override;
+  [[nodiscard]] engine::PackagedFile open(const std::string& name) const override;
   void reportMissing(const std::string& name) override;
+  void reportDamaged(const std::string& file) override;
 
   [[nodiscard]] bool holds(const std::string& name) const;
   // All that was reported missing so far.
@@ -26,6 +27,7 @@ class PackageFolder : public engine::Package {
  private:
   std::string folder_;
   std::set<std::string> missing_;
+  std::set<std::string> damaged_;
 };
 
 }  // namespace platform

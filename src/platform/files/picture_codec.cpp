@@ -4,10 +4,10 @@
 #include <fstream>
 #include <limits>
 
+#include "packing/packed_pixels.h"
 #include "platform/files/formats.h"
 #include "platform/files/jpeg_markers.h"
 #include "platform/pixels.h"
-#include "util/packed_pixels.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include <fcntl.h>
 #include <pango/pangocairo.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -29,14 +31,41 @@ std::string familiesFor(std::string_view language) {
          ",Noto Sans Thai,Noto Sans Arabic,sans-serif";
 }
 
-PangoContext* createContext() {
-  PangoContext* const context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+PangoContext* createContext(PangoFontMap* fonts) {
+  PangoContext* const context = pango_font_map_create_context(fonts);
   const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context, options.get());
   pango_context_set_round_glyph_positions(context, FALSE);
   return context;
+}
+
+// A font whose file could not be opened, as when every file descriptor is in use, draws boxes for as long
+// as its font map lives.
+bool hasSpoiledFont(PangoLayout* layout) {
+  for (const GSList* line = pango_layout_get_lines_readonly(layout); line != nullptr; line = line->next) {
+    for (const GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run != nullptr;
+         run = run->next) {
+      PangoFont* const font = static_cast<PangoLayoutRun*>(run->data)->item->analysis.font;
+      cairo_scaled_font_t* const scaled =
+          font != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+      if (font != nullptr &&
+          (scaled == nullptr || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool canOpenFiles() {
+  const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (probe < 0) {
+    return false;
+  }
+  ::close(probe);
+  return true;
 }
 
 std::string validUtf8(std::string_view text) {
@@ -82,12 +111,34 @@ engine::Rect ShapedText::ink() const {
                           : engine::Rect();
 }
 
-Shaper::Shaper() : context_(createContext()), layout_(pango_layout_new(context_.get())) {
+Shaper::Shaper()
+    : fonts_(PANGO_FONT_MAP(g_object_ref(pango_cairo_font_map_get_default()))),
+      context_(createContext(fonts_.get())),
+      layout_(pango_layout_new(context_.get())) {
   pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
   setLanguage("en");
 }
 
+// Fonts that failed to open for a passing reason are opened again, from a font map of their own, once
+// files can be opened; at most once a second, so that a font that is truly broken costs little.
+bool Shaper::renewSpoiledFonts() {
+  constexpr auto kBetweenRenewals = std::chrono::seconds(1);
+  const auto now = std::chrono::steady_clock::now();
+  if ((lastRenewal_ && now - *lastRenewal_ < kBetweenRenewals) || !hasSpoiledFont(layout_.get()) ||
+      !canOpenFiles()) {
+    return false;
+  }
+  lastRenewal_ = now;
+  fonts_.reset(pango_cairo_font_map_new());
+  context_.reset(createContext(fonts_.get()));
+  layout_.reset(pango_layout_new(context_.get()));
+  pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+  setLanguage(std::string(language_));
+  return true;
+}
+
 void Shaper::setLanguage(std::string_view code) {
+  language_ = code;
   const CHandle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), familiesFor(code).c_str());
   // Medium stands out against busy pictures and is hardly wider than regular.
@@ -117,6 +168,9 @@ ShapedText Shaper::shape(std::string_view text, const engine::TextStyle& style) 
     return shaped;
   }
   load(text, style, shaped.glyphScale);
+  if (renewSpoiledFonts()) {
+    load(text, style, shaped.glyphScale);
+  }
   for (const GSList* node = pango_layout_get_lines_readonly(layout_.get()); node != nullptr;
        node = node->next) {
     auto* const line = static_cast<PangoLayoutLine*>(node->data);

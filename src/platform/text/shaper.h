@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +40,13 @@ class Shaper {
 
  private:
   void load(std::string_view text, const engine::TextStyle& style, float glyphScale);
+  bool renewSpoiledFonts();
 
+  CHandle<PangoFontMap, g_object_unref> fonts_;
   CHandle<PangoContext, g_object_unref> context_;
   CHandle<PangoLayout, g_object_unref> layout_;
+  std::string language_;
+  std::optional<std::chrono::steady_clock::time_point> lastRenewal_;
 };
 
 }  // namespace platform

@@ -8,8 +8,10 @@
 #include <fmt/format.h>
 
 #include "bake/art/contact_sheet.h"
+#include "bake/art/files.h"
+#include "bake/art/image.h"
 #include "bake/art/sheet.h"
-#include "util/packed_pixels.h"
+#include "packing/names.h"
 
 namespace bake {
 namespace {
@@ -115,10 +117,9 @@ class Run {
   void queueLooseFiles(OutputFolder& package, const Baked& baked) {
     for (const std::string& name : baked.picture->names) {
       const bool isJpeg = name.ends_with(".jpg");
-      queueFile(package, name + std::string(util::kPackedPixelsSuffix),
-                fingerprint(baked.key + (isJpeg ? "lz4 jpeg" : "lz4")), [&baked, isJpeg] {
-                  return isJpeg ? baked.untrimmed().packedJpeg() : baked.untrimmed().packed();
-                });
+      queueFile(
+          package, packing::packedName(name), fingerprint(baked.key + (isJpeg ? "lz4 jpeg" : "lz4")),
+          [&baked, isJpeg] { return isJpeg ? baked.untrimmed().packedJpeg() : baked.untrimmed().packed(); });
     }
   }
 
@@ -186,6 +187,21 @@ Report preview(const Folders& folders, const std::string& stem, const std::strin
     report.faults.push_back(fmt::format("{}.svg: no such source, or no such picture in it", stem));
   }
   return report;
+}
+
+Report exportPicture(const Folders& folders, const std::string& name, const std::filesystem::path& png) {
+  const std::string stored = packing::storedName(name, [&folders](const std::string& file) {
+    return std::filesystem::is_regular_file(folders.package / file);
+  });
+  if (stored.empty()) {
+    return {.faults = {fmt::format("{}: no such picture in {}", name, folders.package.string())}};
+  }
+  const std::string bytes = readFile(folders.package / stored).value_or("");
+  const Image image =
+      stored.ends_with(packing::kPackedSuffix) ? Image::fromPacked(bytes) : Image::fromPng(bytes);
+  std::filesystem::create_directories(png.parent_path());
+  writeFile(png, image.png());
+  return {};
 }
 
 Report listPictures(const Folders& folders) {

@@ -28,6 +28,10 @@ struct Report {
 /// pictures whose name holds it, and small ones enlarged.
 [[nodiscard]] Report preview(const Folders& folders, const std::string& stem, const std::string& match);
 
+/// Writes a picture of the package as a PNG, for those outside the game that want one.
+[[nodiscard]] Report exportPicture(const Folders& folders, const std::string& name,
+                                   const std::filesystem::path& png);
+
 /// Reports every name with its size, sheet and source.
 [[nodiscard]] Report listPictures(const Folders& folders);
 

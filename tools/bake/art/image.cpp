@@ -8,7 +8,7 @@
 #include <jpeglib.h>
 
 #include "bake/art/error.h"
-#include "util/packed_pixels.h"
+#include "packing/packed_pixels.h"
 
 namespace bake {
 namespace {

@@ -25,6 +25,8 @@ int run(int argc, char** argv) {
   std::string stem;
   std::string match;
   bool list = false;
+  std::string exported;
+  std::string png;
 
   CLI::App app("Bakes the picture sources into the game's package.");
   app.add_option("--sources", sources, "Folder of the sources")->check(CLI::ExistingDirectory);
@@ -35,12 +37,19 @@ int run(int argc, char** argv) {
   auto* const preview = app.add_option("--preview", stem, "Only write the contact sheets of this source");
   app.add_option("--match", match, "Preview only the names that hold this text, enlarged")->needs(preview);
   app.add_flag("--list", list, "Only list the pictures")->excludes(preview);
+  auto* const exporting =
+      app.add_option("--export", exported, "Only write this picture of the package as a PNG")
+          ->excludes(preview);
+  app.add_option("--to", png, "The PNG file that --export writes")->needs(exporting);
   CLI11_PARSE(app, argc, argv);
 
   const bake::Folders folders{sources, package, work + "/contact",
                               cache.empty() ? work + "/bake/cache" : cache, work + "/bake"};
   if (list) {
     return print(bake::listPictures(folders));
+  }
+  if (!exported.empty()) {
+    return print(bake::exportPicture(folders, exported, png));
   }
   return print(stem.empty() ? bake::bakePackage(folders)
                             : bake::preview(folders, std::filesystem::path(stem).stem(), match));

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "bake/art/attributes.h"
-#include "util/packed_pixels.h"
+#include "packing/names.h"
 
 namespace bake {
 namespace {
@@ -102,7 +102,7 @@ std::vector<Page> packSheet(const std::string& sheet, std::vector<const Baked*> 
                    [](const Baked* a, const Baked* b) { return a->visible.height > b->visible.height; });
   std::vector<Page> pages;
   while (!frames.empty()) {
-    Page page{fmt::format("pages/{}-{}{}", sheet, pages.size(), util::kPackedPixelsSuffix)};
+    Page page{packing::packedName(fmt::format("pages/{}-{}", sheet, pages.size()))};
     FreeSpace space = emptyPageFor(*frames.front());
     std::vector<const Baked*> leftOver;
     for (const Baked* const frame : frames) {

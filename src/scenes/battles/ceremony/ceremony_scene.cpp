@@ -20,6 +20,7 @@ constexpr Color kMetAgainGrey{121, 121, 121};
 }  // namespace
 
 CeremonyScene::CeremonyScene(SceneNo number) : GameScene(number) {
+  takeTheStage();
   ui::addTouchCatcher(*this).onTap(this, &CeremonyScene::Callback_TapAnywhere);
 }
 

@@ -20,10 +20,8 @@ namespace battles {
 // when the screen goes, and so does silence for whatever loops it started.
 class CeremonyScene : public ui::GameScene {
  protected:
+  // Takes the stage: silence and no banner, for the whole window is the battle's.
   explicit CeremonyScene(SceneNo number);
-
-  // Silence and no banner: the whole window is the battle's.
-  static void takeTheStage();
 
   // The blinking "PLAY" sign in the upper left, which fast-forward turns into "F.F.".
   void addSpeedSign(int iconTag, int labelTag);
@@ -37,6 +35,7 @@ class CeremonyScene : public ui::GameScene {
   void Callback_TapAnywhere();
 
  private:
+  static void takeTheStage();
   void fastForward();
 
   engine::Ref<engine::Sprite> speedIcon_;

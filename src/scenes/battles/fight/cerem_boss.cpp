@@ -39,7 +39,6 @@ std::unique_ptr<engine::Scene> Cerem_Boss::createScene() {
 }
 
 Cerem_Boss::Cerem_Boss() : CeremonyScene(SCENE_CEREM_BOSS) {
-  takeTheStage();
   ui::preloadPictures({"UI_Frame.plist", "UI_etc.plist", "UI_3.plist", "soldiers.plist", "zombies.plist",
                        "effects.plist", "building.plist"});
   Ceremony_BossFight(g_Data.bfFloor);

@@ -34,7 +34,7 @@ Sprite& FleetCeremony::addUnit(FleetUnit unit, int level, Vec2 centre, float sca
 void FleetCeremony::showResult(const std::string& title, const std::string& name, double before,
                                double after) {
   ui::play(Sound::Shine);
-  reveal(240);
+  reveal(ui::kLayoutMiddleX);
   add<Label>(title, 24).color(Colors::Yellow).at(240, 628);
   if (!name.empty()) {
     add<Label>(name, 18).anchor(Anchor::BottomCentre).at(240, 350);

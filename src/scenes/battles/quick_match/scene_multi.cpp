@@ -86,7 +86,6 @@ Scene_Multi::Scene_Multi()
       mySide(rules::mySide(g_Data)),
       awayPower(rules::awaySquadPower(g_Data, awaySide)),
       myPower(g_Data.getSoldierPowerWithSpecialistBonus(true)) {
-  takeTheStage();
   fInitBattleData();
   ui::play(Sound::RobotStart);
   runCut(1.5F, &Scene_Multi::fcut2_drills);

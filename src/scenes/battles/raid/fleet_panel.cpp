@@ -142,7 +142,7 @@ void Scene_Raid::Ceremony_AddShip() {
         sequence(
             easeIn(moveBy(1, {-240, -120}), 2), call([&ceremony, newest] {
               ui::play(Sound::Shine);
-              ceremony.reveal(240);
+              ceremony.reveal(ui::kLayoutMiddleX);
               ceremony.add<Label>(tr(Text::SuccessfullyAdded), 24).color(Colors::Yellow).at(240, 628);
               ceremony.add<Label>(tr(Format::FleetNumber, newest + 1), 36).color(Colors::Yellow).at(240, 286);
             }))));

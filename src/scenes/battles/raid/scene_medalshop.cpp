@@ -148,7 +148,7 @@ void Scene_Medalshop::Ceremony_LvUpCrews(int crew) {
 
 void Scene_Medalshop::Cerem_LUCrew2(ui::Ceremony& ceremony) {
   ui::play(Sound::Shine);
-  ceremony.reveal(240);
+  ceremony.reveal(ui::kLayoutMiddleX);
   const Crew crew = crewOf(ceremCrewIdx);
   const t_raid_crew& record = g_Data.raidCrews[crew];
   ceremony.add<Label>(tr(Text::UpgradeSucceeded), 24).color(Colors::Yellow).at(240, 628);

@@ -48,7 +48,6 @@ std::unique_ptr<engine::Scene> Cerem_R_Sortie::createScene() {
 }
 
 Cerem_R_Sortie::Cerem_R_Sortie() : CeremonyScene(SCENE_CEREM_R_SORTIE) {
-  takeTheStage();
   ui::preloadPictures(
       {"UI_Frame.plist", "UI_etc.plist", "UI_3.plist", "raid_ui.plist", "raid_mech.plist", "effects.plist"});
   ui::play(Sound::BossAlert);

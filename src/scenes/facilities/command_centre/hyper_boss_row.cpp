@@ -36,8 +36,7 @@ void Scene_CommCenter::addDailyMissionRow() {
   const t_superzombie& boss = rules::todaysHyperBoss(g_Data);
   Sprite& row = missionLayer.addRow(slotTop(1), "list_hzombie(432x74).png");
   ui::addPicture(row, hyperBossBar(weekDay));
-  addLine(row, fmt::format("{} {}", tr(Text::Sunday + weekDay), tr(Text::TabMission)), Anchor::BottomLeft,
-          {11, 47})
+  addLine(row, tr(Format::WeekdayMission, tr(Text::Sunday + weekDay)), Anchor::BottomLeft, {11, 47})
       .run(ui::alternating(0.1F, Colors::Green, Colors::Yellow));
   addLine(row, fmt::format("[{}]", tr(boss.nameTextId)), Anchor::TopLeft, {11, 48});
   auto& catches = addLine(row, fmt::format("{}/{}", g_Data.HBkillcount, rules::kHyperBossKillsPerDay),

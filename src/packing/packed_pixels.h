@@ -19,9 +19,6 @@ namespace util {
 
 inline constexpr std::string_view kPackedPixelsSignature{"\x89PIX\r\n\x1A\n", 8};
 inline constexpr std::size_t kPackedPixelsHeader = kPackedPixelsSignature.size() + 8;
-// Ends the name of a packed file in the package. A picture that the game asks for by its own name, such as
-// "main_bg.png", is packed under that name and this.
-inline constexpr std::string_view kPackedPixelsSuffix = ".pixels";
 
 struct PackedSize {
   int width = 0;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// A few threads, started as jobs come, for work that a frame must not wait for. They take the jobs in the
+// order given and hand what each returns to `deliver`, from their own thread. A job that no thread has
+// begun can be taken back and run on the caller's. When the pool goes it is abandoned: jobs not begun are
+// dropped, and those running finish without delivering.
+class WorkerPool {
+ public:
+  using Delivery = std::function<void()>;
+  using Job = std::function<Delivery()>;
+
+  explicit WorkerPool(unsigned threads, std::function<void(Delivery)> deliver = {});
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+  ~WorkerPool();
+
+  // A key, if given, lets takeBack() find the job.
+  void run(Job job, const void* key = nullptr);
+  // Runs the waiting job of that key on this thread, if there is one.
+  void takeBack(const void* key);
+
+ private:
+  struct Waiting {
+    const void* key;
+    Job job;
+  };
+
+  void work();
+  Job next();
+  void finish(const Job& job);
+
+  const unsigned mostThreads_;
+  const std::function<void(Delivery)> deliver_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Waiting> waiting_;
+  bool abandoned_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace engine

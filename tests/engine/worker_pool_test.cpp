@@ -1,0 +1,71 @@
+#include "engine/worker_pool.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+// A job that no thread has begun runs where it is taken back, once, and delivers as it would have.
+TEST(WorkerPool, AJobTakenBackBeforeItBeganRunsOnTheCallersThreadOnce) {
+  std::atomic<int> delivered = 0;
+  WorkerPool pool(1, [&](const WorkerPool::Delivery& delivery) { delivery(); });
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  pool.run([released] {
+    released.wait();
+    return WorkerPool::Delivery{};
+  });
+  std::thread::id ranOn;
+  const int key = 0;
+  pool.run(
+      [&] {
+        ranOn = std::this_thread::get_id();
+        return [&] { ++delivered; };
+      },
+      &key);
+  pool.takeBack(&key);
+  pool.takeBack(&key);
+  release.set_value();
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_EQ(delivered, 1);
+}
+
+// Closing waits for no job in the queue, and what ends after the pool has gone is not delivered.
+TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndDeliversNothingLate) {
+  std::atomic<int> ran = 0;
+  std::atomic<int> delivered = 0;
+  std::promise<void> begun;
+  std::promise<void> release;
+  auto pool = std::make_unique<WorkerPool>(2, [&](const WorkerPool::Delivery&) { ++delivered; });
+  pool->run([&, released = release.get_future().share()] {
+    begun.set_value();
+    released.wait();
+    ++ran;
+    return [] {};
+  });
+  for (int waiting = 0; waiting < 100; ++waiting) {
+    pool->run([&] {
+      ++ran;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      return [] {};
+    });
+  }
+  begun.get_future().wait();
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+  });
+  const auto closing = std::chrono::steady_clock::now();
+  pool.reset();
+  releaser.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
+  EXPECT_LE(ran, 2);
+  EXPECT_EQ(delivered, 0);
+}
+
+}  // namespace
+}  // namespace engine
