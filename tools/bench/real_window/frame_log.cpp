@@ -1,6 +1,7 @@
 // Preloaded into the real game, this notes on the monotonic clock each frame that is shown and each
 // release of a mouse button or key that the game reads, one line each ("frame" or "input" and the
-// microseconds), after a line "start" when the game is loaded, in the file that OSTREL_FRAME_LOG names. Each call then goes on to SDL as usual.
+// microseconds), after a line "start" when the game is loaded, in the file that OSTREL_FRAME_LOG names. Each
+// call then goes on to SDL as usual.
 //
 //   OSTREL_FRAME_LOG=frames.log LD_PRELOAD=lib/libostrel_frame_log.so bin/ostrel
 
