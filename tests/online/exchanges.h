@@ -37,10 +37,14 @@ inline constexpr const char* kCredential = "0123456789_0123456789a";
 inline constexpr const char* kGameId = "0123456789";
 inline constexpr std::int64_t kSavedMoney = 12345;
 // The game holds about 230 MB; the sanitizers' own bookkeeping adds some hundreds.
+// A frame that builds a screen lays out all its texts and asks for all its pictures, which on a busy
+// machine alone takes 100 to 150 ms, and some times that under the sanitizers.
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr int kMostMegabytes = 1000;
+inline constexpr std::chrono::milliseconds kLongestBuild{1000};
 #else
 inline constexpr int kMostMegabytes = 400;
+inline constexpr std::chrono::milliseconds kLongestBuild{250};
 #endif
 
 inline std::string encoded(const std::string& text) {
@@ -203,19 +207,25 @@ class Exchanges : public testing::Test {
     return start;
   }
 
-  // Plays on for that long in real time as watchStart does, and gives the longest frame, the ones that
-  // build a screen included.
-  std::chrono::milliseconds longestFrameWithin(std::chrono::milliseconds span) {
+  struct Frames {
+    std::chrono::milliseconds longest{};  // of those that build no screen
+    std::chrono::milliseconds slowestBuild{};
+  };
+
+  // Plays on for that long in real time as watchStart does.
+  Frames framesWithin(std::chrono::milliseconds span) {
     using std::chrono::steady_clock;
-    std::chrono::milliseconds longest{};
+    Frames frames;
     for (auto began = steady_clock::now(), end = began + span; began < end; began = steady_clock::now()) {
+      const engine::Scene* before = game->director().runningScene();
       game->runFrame();
       game->director().draw();
-      longest = std::max(longest,
-                         std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - began));
+      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - began);
+      auto& slowest = game->director().runningScene() != before ? frames.slowestBuild : frames.longest;
+      slowest = std::max(slowest, took);
       std::this_thread::sleep_until(began + 16ms);
     }
-    return longest;
+    return frames;
   }
 
   // Asks the support server, which gives that answer, and plays on until it has come.

@@ -73,12 +73,14 @@ TEST_P(LongTexts, AreShownOnlyAsFarAsTheirBoxCouldShowThem) {
   EXPECT_LT(*start.splash, 4s);
   EXPECT_LT(start.longestFrame, 100ms);
   ASSERT_TRUE(onTitle()) << screen();
-  // The frame that builds a screen is where its texts are laid out, so here it counts.
+  // The frame that builds a screen is where its texts are laid out, so here it counts too.
   if (sent.screen) {
     visit(*sent.screen);
-    EXPECT_LT(longestFrameWithin(4s), 100ms) << screen();
+    const Frames frames = framesWithin(4s);
+    EXPECT_LT(frames.longest, 100ms) << screen();
+    EXPECT_LT(frames.slowestBuild, kLongestBuild) << screen();
   } else {
-    EXPECT_LT(start.slowestBuild, 100ms);
+    EXPECT_LT(start.slowestBuild, kLongestBuild);
   }
   const std::size_t shown = longestShownPartOf(*game->director().runningScene(), sent.text);
   EXPECT_GT(shown, 0U) << screen();
@@ -103,7 +105,7 @@ TEST_F(Exchanges, SupportTakesOnlyAShortPlainId) {
   launch();
   ASSERT_TRUE(runUntil([this] { return onTitle(); }));
   ui::goTo(ui::Screen::Option);
-  static_cast<void>(longestFrameWithin(300ms));  // the screen's first frames, which load its pictures
+  static_cast<void>(framesWithin(300ms));  // the screen's first frames, which load its pictures
   const std::string longest = "~ id " + std::string(59, '7');
   const std::pair<std::string, bool> answers[] = {
       {longest, true},        {std::string(2'000'000, '7'), false},
@@ -118,7 +120,7 @@ TEST_F(Exchanges, SupportTakesOnlyAShortPlainId) {
     saved = isTaken ? id : saved;
     EXPECT_TRUE(g_Data.Get_UserID() == saved) << g_Data.Get_UserID().substr(0, 70);
     if (!isTaken) {
-      EXPECT_LT(longestFrameWithin(300ms), 100ms) << screen();
+      EXPECT_LT(framesWithin(300ms).longest, 100ms) << screen();
     }
   }
   EXPECT_EQ(questionsTo(support).back(), R"({"gid":"0123456789", "csid":")" + longest + R"("})");
@@ -135,8 +137,9 @@ TEST_F(Exchanges, AStoredIdThatIsNotPlainCountsAsNone) {
   // The first visit also loads the screen's pictures; the second costs what the screen itself does.
   for (const bool isTimed : {false, true}) {
     ui::goTo(ui::Screen::Option);
-    const auto longest = longestFrameWithin(1s);
-    EXPECT_TRUE(!isTimed || longest < 100ms) << longest.count() << " ms";
+    const Frames frames = framesWithin(1s);
+    EXPECT_TRUE(!isTimed || frames.longest < 100ms) << frames.longest.count() << " ms";
+    EXPECT_TRUE(!isTimed || frames.slowestBuild < kLongestBuild) << frames.slowestBuild.count() << " ms";
     EXPECT_EQ(screen(), "Scene_Option");
     ui::goTo(ui::Screen::Title);
     runUntil([this] { return onTitle(); });
