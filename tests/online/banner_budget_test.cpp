@@ -49,32 +49,9 @@ class BannerBudget : public Exchanges {
     };
   }
 
-  void serveBanners(const std::vector<std::string>& names) {
-    std::string banners;
-    for (const std::string& name : names) {
-      banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"a","adimgurl":")" +
-                 server->url("/pic/" + name) + R"("})";
-    }
-    config.body = encoded(R"({"androad":[)" + banners + "]}");
-  }
-
-  static std::vector<std::string> namesOf(const std::string& stem, int count) {
-    std::vector<std::string> names;
-    for (int each = 0; each < count; ++each) {
-      names.push_back(stem + std::to_string(each) + ".png");
-    }
-    return names;
-  }
-
-  // Plays for that long, and checks what must hold whatever the server sends.
+  // Plays for that long, and checks what must hold whatever the server sends, and what the banners cost.
   void watchTheStart(std::chrono::milliseconds span) {
-    static_cast<void>(peakMegabytesSinceLastAsked());
-    const Start start = watchStart(span);
-    ASSERT_TRUE(start.splash);
-    EXPECT_LT(*start.splash, 4s);
-    EXPECT_LT(start.longestFrame, 100ms);
-    EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
-    EXPECT_LT(start.mostOpenFiles, 100);
+    expectAnEasyStart(span);
     EXPECT_LE(mostAnswering, 4);
     expectTheCacheWithinBounds();
   }
@@ -112,7 +89,7 @@ class BannerBudget : public Exchanges {
 // Two hundred pictures of the largest size would take 1.2 GB; five fit in the budget, and the rest are
 // never asked for.
 TEST_F(BannerBudget, ManyBannersAtTheBoundAreFetchedAFewAtATimeUntilTheBudgetIsSpent) {
-  serveBanners(namesOf("large", 200));
+  serveBanners(numberedNames("large", 200));
   watchTheStart(5s);
   EXPECT_EQ(picturesServed, 5);
   EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
@@ -122,7 +99,7 @@ TEST_F(BannerBudget, ManyBannersAtTheBoundAreFetchedAFewAtATimeUntilTheBudgetIsS
 
 // Each address tried costs the budget something, even when it gives a picture of a few pixels.
 TEST_F(BannerBudget, ThousandsOfSmallBannersTakeNoMoreThanTheBudgetAndAFewConnections) {
-  serveBanners(namesOf("small", 3000));
+  serveBanners(numberedNames("small", 3000));
   watchTheStart(6s);
   EXPECT_GT(picturesServed, 100);
   EXPECT_LE(picturesServed, 512);

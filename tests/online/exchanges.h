@@ -9,10 +9,12 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -86,6 +88,41 @@ inline std::string pictureNamed(const std::string& name) {
 inline int openFiles() {
   const std::filesystem::directory_iterator entries("/proc/self/fd");
   return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+// The most files that the process held open at once while it lived, looked at every few milliseconds.
+class OpenFilesWatch {
+ public:
+  [[nodiscard]] int most() const { return most_; }
+
+ private:
+  void watch(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      most_ = std::max(most_.load(), openFilesOrLimit());
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  // Looking needs a file of its own, which the process may no longer have.
+  static int openFilesOrLimit() {
+    try {
+      return openFiles();
+    } catch (const std::filesystem::filesystem_error&) {
+      return std::numeric_limits<int>::max();
+    }
+  }
+
+  std::atomic<int> most_ = 0;
+  std::jthread thread_{[this](const std::stop_token& stop) { watch(stop); }};
+};
+
+// The names of that many pictures: the stem, a number from 0 on, and ".png".
+inline std::vector<std::string> numberedNames(const std::string& stem, int count) {
+  std::vector<std::string> names;
+  for (int each = 0; each < count; ++each) {
+    names.push_back(stem + std::to_string(each) + ".png");
+  }
+  return names;
 }
 
 // Whether the middle of the frame shows anything but black.
@@ -171,7 +208,7 @@ class Exchanges : public testing::Test {
     // Of the frames after that one, but for the one that builds the title: what a screen costs to build is
     // measured on its own, and on a busy machine it would only tell how busy the machine is.
     std::chrono::milliseconds longestFrame{};
-    // Of all the frames.
+    // Of the whole start, looked at every few milliseconds.
     int mostOpenFiles = 0;
     // Of the frames that build a screen after the splash.
     std::chrono::milliseconds slowestBuild{};
@@ -185,6 +222,7 @@ class Exchanges : public testing::Test {
     using std::chrono::steady_clock;
     constexpr auto kFrame = 16ms;
     Start start;
+    const OpenFilesWatch files;
     const auto launched = steady_clock::now();
     launch();
     for (auto began = steady_clock::now(); began - launched < span; began = steady_clock::now()) {
@@ -192,7 +230,6 @@ class Exchanges : public testing::Test {
       game->runFrame();
       game->director().draw();
       const auto drawn = steady_clock::now();
-      start.mostOpenFiles = std::max(start.mostOpenFiles, openFiles());
       const bool showsAnything = isLit(equipment.renderer.readFrame());
       const bool isNewScreen = game->director().runningScene() != before;
       if (start.splash && !isNewScreen) {
@@ -204,6 +241,19 @@ class Exchanges : public testing::Test {
       }
       std::this_thread::sleep_until(began + kFrame);
     }
+    start.mostOpenFiles = files.most();
+    return start;
+  }
+
+  // Watches the start as watchStart does, and checks what must hold whatever the server sends: the splash
+  // comes soon, no frame after it is long, and the memory and the files that the game holds stay bounded.
+  Start expectAnEasyStart(std::chrono::milliseconds span) {
+    static_cast<void>(peakMegabytesSinceLastAsked());
+    const Start start = watchStart(span);
+    EXPECT_LT(start.splash.value_or(4s), 4s) << "the splash came late or never";
+    EXPECT_LT(start.longestFrame, 100ms);
+    EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
+    EXPECT_LT(start.mostOpenFiles, 100);
     return start;
   }
 
@@ -226,6 +276,24 @@ class Exchanges : public testing::Test {
       std::this_thread::sleep_until(began + 16ms);
     }
     return frames;
+  }
+
+  // The configuration's list of banners, one for each name, each showing the server's picture of that
+  // name and linking where linkOf says.
+  std::string bannerList(
+      const std::vector<std::string>& names, const std::function<std::string(const std::string&)>& linkOf =
+                                                 [](const std::string&) { return std::string("a"); }) const {
+    std::string banners;
+    for (const std::string& name : names) {
+      banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":")" + linkOf(name) +
+                 R"(","adimgurl":")" + server->url("/pic/" + name) + R"("})";
+    }
+    return "[" + banners + "]";
+  }
+
+  // Sets the server to answer with a configuration of those banners and nothing else.
+  void serveBanners(const std::vector<std::string>& names) {
+    config.body = encoded(R"({"androad":)" + bannerList(names) + "}");
   }
 
   // Asks the support server, which gives that answer, and plays on until it has come.

@@ -11,15 +11,11 @@ using testing::Contains;
 using testing::StartsWith;
 
 TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
-  const std::string pictures = server->url("/pic/");
-  std::string banners;
-  for (const char* name : {"plain.png", "odd%20name.png", "long.png", "many.png", "edge.png"}) {
-    banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"http:\\/\\/)" + name +
-               R"(","adimgurl":")" + pictures + name + R"("})";
-  }
+  const std::string banners = bannerList({"plain.png", "odd%20name.png", "long.png", "many.png", "edge.png"},
+                                         [](const std::string& name) { return R"(http:\\/\\/)" + name; });
   config.body = encoded(R"({"notice_on_andro":true,"notice_En":"Hello\r\nall","ad_percent_supply":7,)"
-                        R"("androad":[)" +
-                        banners + "]} and what follows");
+                        R"("androad":)" +
+                        banners + "} and what follows");
   launch();
   ASSERT_TRUE(runUntil([this] { return onTitle(); })) << screen();
   EXPECT_EQ(questionsTo(config), std::vector<std::string>{std::string("cfg=") + kCredential});
@@ -48,21 +44,11 @@ TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
 // A picture of a few kilobytes may unpack to gigabytes. Each is refused from its header, away from the
 // frames, and nothing of it is kept.
 TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) {
-  std::string banners;
-  for (int banner = 0; banner < 20; ++banner) {
-    banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"a","adimgurl":")" +
-               server->url("/pic/giant" + std::to_string(banner) + ".png") + R"("})";
-  }
-  config.body = encoded(R"({"androad":[)" + banners + "]}");
+  serveBanners(numberedNames("giant", 20));
   routes.set_keep_alive_max_count(1);  // or the server's threads would be taken by idle connections
+  // Made here, so that the memory of the start does not count it.
   ASSERT_GT(giantPng().size(), 0U);
-  static_cast<void>(peakMegabytesSinceLastAsked());
-
-  const Start start = watchStart(5s);
-  ASSERT_TRUE(start.splash);
-  EXPECT_LT(*start.splash, 4s);
-  EXPECT_LT(start.longestFrame, 100ms);
-  EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
+  expectAnEasyStart(5s);
   EXPECT_EQ(picturesServed, 20);
   for (const t_adbanner& banner : g_Data.adBanners) {
     EXPECT_FALSE(banner.sprite);
@@ -87,13 +73,8 @@ TEST_F(Exchanges, WithoutAServerNothingGoesOnTheNetwork) {
 // holds the splash back by three seconds at most.
 TEST_F(Exchanges, AServerThatNeverAnswersHoldsTheSplashBackOnlyAFewSeconds) {
   config.hangs = true;
-  static_cast<void>(peakMegabytesSinceLastAsked());
-  const Start start = watchStart(6s);
-  ASSERT_TRUE(start.splash);
-  EXPECT_GT(*start.splash, 2900ms);
-  EXPECT_LT(*start.splash, 4s);
-  EXPECT_LT(start.longestFrame, 100ms);
-  EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
+  const Start start = expectAnEasyStart(6s);
+  EXPECT_GT(start.splash.value_or(0ms), 2900ms);
   EXPECT_EQ(questionsTo(config).size(), 1U);
   EXPECT_TRUE(runUntil([this] { return onTitle(); })) << screen();
 }

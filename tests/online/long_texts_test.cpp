@@ -66,12 +66,8 @@ TEST_P(LongTexts, AreShownOnlyAsFarAsTheirBoxCouldShowThem) {
   const LongText& sent = GetParam();
   config.body = encoded(R"({"notice_on_andro":true,"daily_on":true,"present_s2_code":"1",)" +
                         online::json::quoted(sent.member) + ":" + online::json::quoted(sent.text) + "}");
-  static_cast<void>(peakMegabytesSinceLastAsked());
 
-  const Start start = watchStart(5s);
-  ASSERT_TRUE(start.splash);
-  EXPECT_LT(*start.splash, 4s);
-  EXPECT_LT(start.longestFrame, 100ms);
+  const Start start = expectAnEasyStart(5s);
   ASSERT_TRUE(onTitle()) << screen();
   // The frame that builds a screen is where its texts are laid out, so here it counts too.
   if (sent.screen) {

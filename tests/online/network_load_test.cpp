@@ -1,9 +1,5 @@
-#include <atomic>
 #include <cstdint>
-#include <limits>
-#include <stop_token>
 #include <string_view>
-#include <thread>
 
 #include "online/exchanges.h"
 
@@ -11,42 +7,6 @@ namespace {
 
 using httplib::DataSink;
 using std::chrono::steady_clock;
-
-// The most files that the process held open at once while it lived, looked at every few milliseconds.
-class OpenFilesWatch {
- public:
-  [[nodiscard]] int most() const { return most_; }
-
- private:
-  void watch(const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
-      most_ = std::max(most_.load(), openFilesOrLimit());
-      std::this_thread::sleep_for(5ms);
-    }
-  }
-
-  // Looking needs a file of its own, which the process may no longer have.
-  static int openFilesOrLimit() {
-    try {
-      return openFiles();
-    } catch (const std::filesystem::filesystem_error&) {
-      return std::numeric_limits<int>::max();
-    }
-  }
-
-  std::atomic<int> most_ = 0;
-  std::jthread thread_{[this](const std::stop_token& stop) { watch(stop); }};
-};
-
-// A configuration of that many banners, each with a picture of its own on the server.
-std::string bannersAt(const std::string& pictures, int count) {
-  std::string banners;
-  for (int banner = 0; banner < count; ++banner) {
-    banners += std::string(banner == 0 ? "" : ",") + R"({"adlink":"a","adimgurl":")" + pictures +
-               std::to_string(banner) + R"(.png"})";
-  }
-  return encoded(R"({"androad":[)" + banners + "]}");
-}
 
 std::uint32_t crcOf(std::string_view bytes) {
   constexpr std::uint32_t kPolynomial = 0xEDB88320U;
@@ -85,14 +45,7 @@ const std::string& nearlyTheLimitPng() {
 class NetworkLoad : public Exchanges {
  protected:
   void expectAnEasyStartAndClose(std::chrono::milliseconds span) {
-    static_cast<void>(peakMegabytesSinceLastAsked());
-    const OpenFilesWatch files;
-    const Start start = watchStart(span);
-    ASSERT_TRUE(start.splash);
-    EXPECT_LT(*start.splash, 4s);
-    EXPECT_LT(start.longestFrame, 100ms);
-    EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
-    EXPECT_LT(files.most(), 100);
+    expectAnEasyStart(span);
     const auto began = steady_clock::now();
     EXPECT_LT(timeToClose(), 2s);
     http.reset();
@@ -102,7 +55,7 @@ class NetworkLoad : public Exchanges {
 
 TEST_F(NetworkLoad, TensOfThousandsOfBannersThatNeverAnswerHoldNeitherTheGameNorItsClosing) {
   constexpr int kBanners = 40'000;
-  config.body = bannersAt(server->url("/pic/"), kBanners);
+  serveBanners(numberedNames("", kBanners));
   ASSERT_LT(config.body.size(), platform::HttpLimits().bodyBytes);
   routes.set_keep_alive_max_count(1);
   picture = [this](const std::string&, Response&) { hanging.wait(); };  // released when the test ends
@@ -114,7 +67,7 @@ TEST_F(NetworkLoad, TensOfThousandsOfBannersThatNeverAnswerHoldNeitherTheGameNor
 
 TEST_F(NetworkLoad, HundredsOfPicturesJustUnderTheDownloadLimitKeepEveryFrameShort) {
   constexpr int kBanners = 300;
-  config.body = bannersAt(server->url("/pic/"), kBanners);
+  serveBanners(numberedNames("", kBanners));
   ASSERT_GT(nearlyTheLimitPng().size(), platform::HttpLimits().bodyBytes - 2048);
   picture = [](const std::string&, Response& out) {  // the one file, copied by no server thread
     const std::string& png = nearlyTheLimitPng();
