@@ -20,19 +20,24 @@ std::string languageList() {
   return fmt::to_string(fmt::join(kLanguageCodes, " "));
 }
 
-// The desktop's convention: the variable when it names an absolute folder, else that folder in the home.
-std::string xdgFolder(const char* variable, const char* inHome, const char* orElse) {
+// The desktop's convention: the variable when it names an absolute folder, else that folder in the home,
+// else none.
+std::string xdgFolder(const char* variable, const char* inHome) {
   if (const std::string folder = util::environment(variable); folder.starts_with('/')) {
     return folder + "/ostrel";
   }
   if (const std::string home = util::environment("HOME"); !home.empty()) {
     return home + inHome + "/ostrel";
   }
-  throw CLI::RequiredError(std::string("without a home folder, ") + orElse);
+  return {};
 }
 
 std::string defaultSaveFolder() {
-  return xdgFolder("XDG_DATA_HOME", "/.local/share", "--save-dir");
+  std::string folder = xdgFolder("XDG_DATA_HOME", "/.local/share");
+  if (folder.empty()) {
+    throw CLI::RequiredError("without a home folder, --save-dir");
+  }
+  return folder;
 }
 
 std::string readFile(const std::string& path) {
@@ -94,7 +99,7 @@ void addServerOptions(CLI::App& parser, bridge::Settings& settings) {
 }  // namespace
 
 std::string cacheFolder() {
-  return xdgFolder("XDG_CACHE_HOME", "/.cache", "$XDG_CACHE_HOME");
+  return xdgFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 std::variant<Options, ExitCode> readCommandLine(int argc, const char* const* argv) {

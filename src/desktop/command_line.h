@@ -21,7 +21,8 @@ struct ExitCode {
 };
 
 // Where downloaded pictures are kept between starts: apart from the save, which may be copied elsewhere
-// or backed up, since they can be downloaded again. Throws a CLI::ParseError without a home folder.
+// or backed up, since they can be downloaded again. None without a home folder: the pictures then stay in
+// memory only.
 [[nodiscard]] std::string cacheFolder();
 
 // Gives an exit code when there is nothing to play: it has then printed the help, the version or the error.

@@ -49,6 +49,9 @@ TEST_F(CommandLine, TheCacheFollowsTheDesktopsConventionWhateverTheSaveFolder) {
   ::setenv("XDG_CACHE_HOME", "/cache", 1);
   EXPECT_EQ(desktop::cacheFolder(), "/cache/ostrel");
   EXPECT_EQ(options({"--save-dir", "/cache"}).settings.cacheFolder, "/cache/ostrel");
+  ::unsetenv("XDG_CACHE_HOME");
+  ::unsetenv("HOME");
+  EXPECT_EQ(options({"--save-dir", "here"}).settings.cacheFolder, "");
 }
 
 TEST_F(CommandLine, TheLanguageComesFromTheOptionThenTheLocale) {

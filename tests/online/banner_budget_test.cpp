@@ -91,6 +91,7 @@ class BannerBudget : public Exchanges {
 TEST_F(BannerBudget, ManyBannersAtTheBoundAreFetchedAFewAtATimeUntilTheBudgetIsSpent) {
   serveBanners(numberedNames("large", 200));
   watchTheStart(5s);
+  ASSERT_TRUE(runUntil([] { return picturedBanners().size() == 5; }));
   EXPECT_EQ(picturesServed, 5);
   EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(filesIn(cacheFolder).size(), 5U);
@@ -101,7 +102,7 @@ TEST_F(BannerBudget, ManyBannersAtTheBoundAreFetchedAFewAtATimeUntilTheBudgetIsS
 TEST_F(BannerBudget, ThousandsOfSmallBannersTakeNoMoreThanTheBudgetAndAFewConnections) {
   serveBanners(numberedNames("small", 3000));
   watchTheStart(6s);
-  EXPECT_GT(picturesServed, 100);
+  EXPECT_TRUE(runUntil([this] { return picturesServed > 100; }));
   EXPECT_LE(picturesServed, 512);
   EXPECT_LT(timeToClose(), 2s);
 }
@@ -110,6 +111,7 @@ TEST_F(BannerBudget, BannersThatShareAnAddressShareOneDownloadAndOnePicture) {
   const std::vector<std::string> names(1000, "shared.png");
   serveBanners(names);
   watchTheStart(3s);
+  ASSERT_TRUE(runUntil([] { return g_Data.adBanners.front().sprite != nullptr; }));
   EXPECT_EQ(picturesServed, 1);
   const std::set<const void*> sprites = spritesShown();
   ASSERT_EQ(sprites.size(), 1U);
@@ -143,6 +145,7 @@ TEST_F(BannerBudget, FilesPlantedInTheCacheAreNeitherReadNorWrittenThrough) {
   serveBanners({"huge.png", "zero.png", "pipe.png", "link.png", "folder.png", "plain.png"});
 
   watchTheStart(5s);
+  ASSERT_TRUE(runUntil([] { return picturedBanners().size() == 6; }));
   EXPECT_EQ(picturesServed, 6);
   EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(filesIn(cacheFolder), (std::set<std::string>{"huge.png", "zero.png", "pipe.png", "link.png",

@@ -39,15 +39,19 @@ inline constexpr const char* kCredential = "0123456789_0123456789a";
 inline constexpr const char* kGameId = "0123456789";
 inline constexpr std::int64_t kSavedMoney = 12345;
 // The game holds about 230 MB; the sanitizers' own bookkeeping adds some hundreds.
-// A frame that builds a screen lays out all its texts and asks for all its pictures, which on a busy
-// machine alone takes 100 to 150 ms, and some times that under the sanitizers.
+// The bounds on frames are a player's, in the release build; the sanitizers make every frame some times
+// slower, so under them the bounds and the spans watched are that much longer. A frame that builds a screen
+// lays out all its texts and asks for all its pictures, which on a busy machine alone takes 100 to 150 ms.
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr int kMostMegabytes = 1000;
+inline constexpr int kSlowdown = 2;
 inline constexpr std::chrono::milliseconds kLongestBuild{1000};
 #else
 inline constexpr int kMostMegabytes = 400;
+inline constexpr int kSlowdown = 1;
 inline constexpr std::chrono::milliseconds kLongestBuild{250};
 #endif
+inline constexpr std::chrono::milliseconds kLongestFrame = kSlowdown * std::chrono::milliseconds{100};
 
 inline std::string encoded(const std::string& text) {
   return base64_encode(text.data(), static_cast<std::uint32_t>(text.size()));
@@ -251,7 +255,7 @@ class Exchanges : public testing::Test {
     static_cast<void>(peakMegabytesSinceLastAsked());
     const Start start = watchStart(span);
     EXPECT_LT(start.splash.value_or(4s), 4s) << "the splash came late or never";
-    EXPECT_LT(start.longestFrame, 100ms);
+    EXPECT_LT(start.longestFrame, kLongestFrame);
     EXPECT_LT(peakMegabytesSinceLastAsked(), kMostMegabytes);
     EXPECT_LT(start.mostOpenFiles, 100);
     return start;

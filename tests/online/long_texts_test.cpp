@@ -67,13 +67,13 @@ TEST_P(LongTexts, AreShownOnlyAsFarAsTheirBoxCouldShowThem) {
   config.body = encoded(R"({"notice_on_andro":true,"daily_on":true,"present_s2_code":"1",)" +
                         online::json::quoted(sent.member) + ":" + online::json::quoted(sent.text) + "}");
 
-  const Start start = expectAnEasyStart(5s);
+  const Start start = expectAnEasyStart(kSlowdown * 5s);
   ASSERT_TRUE(onTitle()) << screen();
   // The frame that builds a screen is where its texts are laid out, so here it counts too.
   if (sent.screen) {
     visit(*sent.screen);
     const Frames frames = framesWithin(4s);
-    EXPECT_LT(frames.longest, 100ms) << screen();
+    EXPECT_LT(frames.longest, kLongestFrame) << screen();
     EXPECT_LT(frames.slowestBuild, kLongestBuild) << screen();
   } else {
     EXPECT_LT(start.slowestBuild, kLongestBuild);
@@ -116,7 +116,7 @@ TEST_F(Exchanges, SupportTakesOnlyAShortPlainId) {
     saved = isTaken ? id : saved;
     EXPECT_TRUE(g_Data.Get_UserID() == saved) << g_Data.Get_UserID().substr(0, 70);
     if (!isTaken) {
-      EXPECT_LT(framesWithin(300ms).longest, 100ms) << screen();
+      EXPECT_LT(framesWithin(300ms).longest, kLongestFrame) << screen();
     }
   }
   EXPECT_EQ(questionsTo(support).back(), R"({"gid":"0123456789", "csid":")" + longest + R"("})");
@@ -134,7 +134,7 @@ TEST_F(Exchanges, AStoredIdThatIsNotPlainCountsAsNone) {
   for (const bool isTimed : {false, true}) {
     ui::goTo(ui::Screen::Option);
     const Frames frames = framesWithin(1s);
-    EXPECT_TRUE(!isTimed || frames.longest < 100ms) << frames.longest.count() << " ms";
+    EXPECT_TRUE(!isTimed || frames.longest < kLongestFrame) << frames.longest.count() << " ms";
     EXPECT_TRUE(!isTimed || frames.slowestBuild < kLongestBuild) << frames.slowestBuild.count() << " ms";
     EXPECT_EQ(screen(), "Scene_Option");
     ui::goTo(ui::Screen::Title);

@@ -76,7 +76,7 @@ TEST_F(NetworkLoad, HundredsOfPicturesJustUnderTheDownloadLimitKeepEveryFrameSho
                                return sink.write(png.data() + offset, std::min(length, png.size() - offset));
                              });
   };
-  expectAnEasyStartAndClose(8s);
+  expectAnEasyStartAndClose(kSlowdown * 8s);
   EXPECT_EQ(picturesServed, kBanners);
 }
 
