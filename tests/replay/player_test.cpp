@@ -150,4 +150,13 @@ TEST_F(PlayerTest, WhatIsMissingFailsTheRunAfterItsShots) {
   EXPECT_EQ(platform::PictureCodec().measure(folder.read("new/shot.png")), (engine::PixelSize{240, 400}));
 }
 
+// A packaged file that is there but does not read fails the run as one that is not there does.
+TEST_F(PlayerTest, ADamagedFileOfThePackageFailsTheRun) {
+  startTestScene();
+  rig.package().reportDamaged("pages/UI_3-0.pixels");
+  const replay::Outcome outcome = play("wait 0.1");
+  EXPECT_EQ(outcome.verdict, Verdict::Failed);
+  EXPECT_THAT(outcome.message, HasSubstr("pages/UI_3-0.pixels"));
+}
+
 }  // namespace
