@@ -1,8 +1,10 @@
 #include <ctime>
+#include <tuple>
 
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
+#include "packing/packed_pixels.h"
 #include "platform/loop/frame_pacer.h"
 #include "platform/machine.h"
 #include "platform/net/curl_client.h"
@@ -33,6 +35,26 @@ TEST(FramePacer, LetsALongStallGo) {
   EXPECT_EQ(pacer.takeDueFrames(late), FramePacer::kMostFramesAtOnce);
   EXPECT_EQ(pacer.takeDueFrames(late), 0);
   EXPECT_LE(pacer.nextFrame() - late, FramePacer::kFrame);
+}
+
+// The icon is asked for by its name and found packed; one that is not there, or does not read, is told.
+TEST(Window, AnIconThatIsMissingOrDamagedIsReported) {
+  const std::string icon = util::packPixels({1, 1}, std::vector<std::uint8_t>{255, 0, 0, 255}, 1);
+  for (const auto& [stored, bytes, missing, damaged] :
+       std::vector<std::tuple<std::string, std::string, Log, Log>>{
+           {"icon.png.pixels", icon, {}, {}},
+           {"other.png.pixels", icon, {"icon.png"}, {}},
+           {"icon.png.pixels", "damaged", {}, {"icon.png.pixels"}}}) {
+    const TempFolder package;
+    package.write(stored, bytes);
+    platform::Machine machine({.size = PixelSize{40, 40}, .isOffscreen = true},
+                              platform::PackageFolder(package.path()));
+    machine.setIcon("icon.png");
+    platform::CurlClient http;
+    const auto& folder = dynamic_cast<const platform::PackageFolder&>(machine.platform(http).package);
+    EXPECT_THAT(folder.missing(), testing::ElementsAreArray(missing)) << stored << " " << bytes;
+    EXPECT_THAT(folder.damaged(), testing::ElementsAreArray(damaged)) << stored << " " << bytes;
+  }
 }
 
 TEST(Window, OpensAtThreeToFiveInsideTheDisplay) {

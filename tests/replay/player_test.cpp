@@ -150,4 +150,24 @@ TEST_F(PlayerTest, WhatIsMissingFailsTheRunAfterItsShots) {
   EXPECT_EQ(platform::PictureCodec().measure(folder.read("new/shot.png")), (engine::PixelSize{240, 400}));
 }
 
+// A picture of the package answers as the PNG that a server would send, though the package holds it packed.
+TEST_F(PlayerTest, APictureOfThePackageAnswersARequestAsAPng) {
+  expectPasses("answer url banner icon.png");
+  std::string body;
+  rig.server().get("http://127.0.0.1/banner.png",
+                   [&body](engine::HttpResponse response) { body = std::move(response.body); });
+  rig.server().deliverAnswers({});
+  EXPECT_EQ(platform::PictureCodec().measure(body), (engine::PixelSize{256, 256}));
+  EXPECT_TRUE(body.starts_with("\x89PNG"));
+}
+
+// A packaged file that is there but does not read fails the run as one that is not there does.
+TEST_F(PlayerTest, ADamagedFileOfThePackageFailsTheRun) {
+  startTestScene();
+  rig.package().reportDamaged("pages/UI_3-0.pixels");
+  const replay::Outcome outcome = play("wait 0.1");
+  EXPECT_EQ(outcome.verdict, Verdict::Failed);
+  EXPECT_THAT(outcome.message, HasSubstr("pages/UI_3-0.pixels"));
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "app/screens.h"
 #include "bridge/callback_names.h"
+#include "packing/names.h"
 #include "replay/command.h"
 #include "replay/monkey.h"
 #include "replay/saved_keys.h"
@@ -54,8 +56,18 @@ void answerSupport(Rig& rig, const Arguments& arguments) {
   rig.server().answer("/cs.php?", base64_encode(arguments.text(0).c_str(), 0));
 }
 
+// A picture that the package holds packed is sent as the PNG or JPEG that its name says, as a server would.
+std::optional<std::string> servedFile(Rig& rig, const std::string& name) {
+  auto [file, opened] = rig.package().openPicture(name);
+  if (!opened.bytes || !file.ends_with(packing::kPackedSuffix)) {
+    return std::move(opened.bytes);
+  }
+  const auto image = rig.equipment().images.decode(*opened.bytes);
+  return image ? rig.equipment().images.encode(*image, name) : std::nullopt;
+}
+
 void answerWithFile(Rig& rig, const Arguments& arguments) {
-  const auto bytes = rig.package().read(arguments.text(1));
+  const auto bytes = servedFile(rig, arguments.text(1));
   if (!bytes) {
     throw ScriptError("the package has no file " + arguments.text(1));
   }

@@ -83,6 +83,10 @@ void requireNothingMissing(Rig& rig) {
     throw Failure(
         fmt::format("all else holds, but the package lacks: {}", fmt::join(rig.package().missing(), ", ")));
   }
+  if (!rig.package().damaged().empty()) {
+    throw Failure(fmt::format("all else holds, but these files of the package are damaged: {}",
+                              fmt::join(rig.package().damaged(), ", ")));
+  }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ class PackageFolder : public engine::Package {
   [[nodiscard]] bool holds(const std::string& name) const;
   // All that was reported missing so far.
   [[nodiscard]] const std::set<std::string>& missing() const { return missing_; }
+  // All the files reported damaged so far.
+  [[nodiscard]] const std::set<std::string>& damaged() const { return damaged_; }
 
  private:
   std::string folder_;
