@@ -15,7 +15,10 @@ namespace platform {
 // header against the measured size before it allocates the pixels, and fails rather than go past a limit.
 struct DecodingLimits {
   engine::PixelSize size;
-  std::size_t workBytes = 0;  // the decoder's own memory, beside the pixels
+  // The decoder's own memory, beside the pixels. libpng counts all that it takes; libjpeg counts the
+  // coefficients that a picture of several scans keeps whole, and its other buffers hold a few rows of the
+  // measured width.
+  std::size_t workBytes = 0;
   int mostScans = 0;
 };
 
