@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "online/support.h"
+#include "support/crafted_pictures.h"
 #include "ui/navigation.h"
 
 namespace {
@@ -54,6 +55,30 @@ TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) 
     EXPECT_FALSE(banner.sprite);
   }
   EXPECT_TRUE(cachedFiles().empty());
+}
+
+// A picture just inside every bound, of the most pixels and scans, takes tens of milliseconds to decode,
+// which the frames never wait for, whether it was downloaded or kept from an earlier start.
+TEST_F(Exchanges, BannersJustInsideTheBoundsAreDecodedAwayFromTheFrames) {
+  static const std::string costly = crafted::progressiveJpeg(crafted::noisy({1600, 960}), 100);
+  std::string banners;
+  for (int banner = 0; banner < 4; ++banner) {
+    banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"a","adimgurl":")" +
+               server->url("/pic/costly" + std::to_string(banner) + ".jpg") + R"("})";
+  }
+  config.body = encoded(R"({"androad":[)" + banners + "]}");
+  picture = [](const std::string&, Response& out) { out.body = costly; };
+  ASSERT_LT(costly.size(), engine::kMostBodyBytes);
+
+  const Start start = watchStart(5s);
+  ASSERT_TRUE(start.splash);
+  EXPECT_LT(start.longestFrame, 100ms);
+  EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3}));
+  EXPECT_LT(timeToClose(), 2s);
+  launch();
+  EXPECT_TRUE(runUntil([] { return picturedBanners().size() == 4; }));
+  EXPECT_EQ(picturesServed, 4);
+  EXPECT_FALSE(equipment.images.hasDecodedOn(std::this_thread::get_id()));
 }
 
 // Without a server the packaged configuration stands in for the answer, at once.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/package_folder.h"
@@ -29,12 +32,34 @@ class NotingAudio : public engine::Audio {
   std::vector<std::string> notes;
 };
 
+// The real codec, which notes the threads that decoded pictures from outside.
+class NotingCodec : public platform::PictureCodec {
+ public:
+  [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
+                                                          const engine::ImageBounds& bounds) const override {
+    {
+      const std::scoped_lock lock(mutex_);
+      decoders_.insert(std::this_thread::get_id());
+    }
+    return PictureCodec::decodeWithin(file, bounds);
+  }
+
+  [[nodiscard]] bool hasDecodedOn(std::thread::id thread) const {
+    const std::scoped_lock lock(mutex_);
+    return decoders_.contains(thread);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::set<std::thread::id> decoders_;
+};
+
 // The real platform with neither display nor sound, on the package that the build has baked.
 struct HeadlessPlatform {
   [[nodiscard]] engine::Platform services() { return {package, images, renderer, typesetter, audio, http}; }
 
   platform::PackageFolder package;
-  platform::PictureCodec images;
+  NotingCodec images;
   platform::OffscreenRenderer renderer{{480, 800}};
   platform::PangoTypesetter typesetter;
   NotingAudio audio;
