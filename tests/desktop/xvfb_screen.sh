@@ -23,6 +23,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# The game tidies its cache of downloaded pictures, which is no business of a test's.
+export XDG_CACHE_HOME="$work/cache"
 
 # expect_icon WINDOW: the window carries an icon within a few seconds.
 expect_icon() {

@@ -28,8 +28,8 @@ bool staysInside(const fs::path& name) {
 
 // Failures that say nothing of the file, only of the moment: asking again later may read it.
 bool passes(int error) {
-  return error == EMFILE || error == ENFILE || error == ENOMEM || error == EINTR || error == EIO ||
-         error == EAGAIN || error == ENOBUFS;
+  return error == EMFILE || error == ENFILE || error == ENOMEM || error == EINTR || error == EAGAIN ||
+         error == ENOBUFS;
 }
 
 PackagedFile failure() {
