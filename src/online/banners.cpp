@@ -22,16 +22,9 @@ namespace {
 
 using Finish = std::function<void()>;
 
-// A banner is drawn at one pixel to the point, so even a picture that covered a whole 480 x 800 screen
-// at twice the density of the packaged ones stays within these; a larger one would only take memory.
-constexpr int kLongestSide = 1600;
-constexpr std::int64_t kMostPixels = std::int64_t{960} * 1600;
-// A progressive picture needs about ten passes; each more costs a pass over all its pixels.
-constexpr int kMostScans = 100;
-
 // What the decoded banner pictures may hold together: five of the largest, hundreds of the usual.
 constexpr std::size_t kPictureBudget = std::size_t{32} << 20U;
-constexpr auto kLargestPicture = static_cast<std::size_t>(4 * kMostPixels);
+constexpr auto kLargestPicture = static_cast<std::size_t>(4 * kBannerPictures.mostPixels);
 // Every address tried costs at least this much, even when it gives nothing, so that a server cannot
 // keep the game fetching pictures of a pixel, or failing ones, without end.
 constexpr std::size_t kLeastCost = std::size_t{64} << 10U;
@@ -44,8 +37,7 @@ const engine::ImageCodec& codec() {
 
 // A small file can claim a picture of gigabytes, so its header is read first.
 std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file) {
-  return images.decodeWithin(
-      file, {.longestSide = kLongestSide, .mostPixels = kMostPixels, .mostScans = kMostScans});
+  return images.decodeWithin(file, kBannerPictures);
 }
 
 // The addresses of the banners, each once, in the order of the banners.

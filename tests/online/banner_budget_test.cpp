@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "online/banners.h"
 #include "online/exchanges.h"
 
 // What many banners, or files planted where their pictures are kept, may cost the game.
@@ -68,7 +69,9 @@ class BannerBudget : public Exchanges {
         total += entry.file_size();
         EXPECT_LE(entry.file_size(), engine::kMostBodyBytes) << entry.path();
         const auto size = platform::PictureCodec().measure(bytesOf(entry.path()));
-        EXPECT_TRUE(size && size->width <= 960 && size->height <= 1600) << entry.path();
+        EXPECT_TRUE(size && std::max(size->width, size->height) <= online::kBannerPictures.longestSide &&
+                    std::int64_t{size->width} * size->height <= online::kBannerPictures.mostPixels)
+            << entry.path();
       }
     }
     EXPECT_LE(total, kMostCacheBytes);
