@@ -2,9 +2,9 @@
 # What a careless or hostile server costs a player: the real game in a real window, fitted to a 720 x 1200
 # Xvfb screen, starts on a new save against ostrel-hostile-server for each of its cases and stays on the
 # title for 20 s (or --seconds N). For each case it gives the time to the first frame shown, the longest
-# gap between two frames after it, the most memory and open files the game held, what the banner cache
-# holds, what else the save folder got, and how long the game took to close when told to. It measures;
-# it judges nothing.
+# gap between two frames after it and once the title is up, the most memory and open files the game held,
+# what the banner cache holds, what else the save folder got, and how long the game took to close when
+# told to. It measures; it judges nothing.
 #   hostile_servers.sh [--seconds N] [CASE...] [BUILD_FOLDER]   # every case, build/release by default
 set -euo pipefail
 
@@ -30,14 +30,20 @@ here=$(dirname "$0")
 source "$here/../../../tests/desktop/xvfb_screen.sh"
 
 
-# Milliseconds from the launch to the first frame shown, and the longest gap between two frames after it.
+# Milliseconds from the launch to the first frame shown, the longest gap between two frames after it, and
+# the longest once the title is up (6 s after the launch; before it the boot, the splash and the title are
+# built, each a frame of 100 to 150 ms whatever the server does).
 frames() {
   awk '
     $1 == "start" { launched = $2 }
     $1 != "frame" { next }
     !first { first = $2; last = $2; next }
-    { if ($2 - last > worst) { worst = $2 - last }; last = $2 }
-    END { printf "%.0f|%.0f", (first - launched) / 1000, worst / 1000 }' "$work/frames.log"
+    {
+      if ($2 - last > worst) { worst = $2 - last }
+      if (last - launched > 6e6 && $2 - last > worstOnTitle) { worstOnTitle = $2 - last }
+      last = $2
+    }
+    END { printf "%.0f|%.0f|%.0f", (first - launched) / 1000, worst / 1000, worstOnTitle / 1000 }' "$work/frames.log"
 }
 
 measure_case() {
@@ -73,10 +79,10 @@ measure_case() {
   echo "$name|$(frames)|$peak|$most_files|$((cached / 1024)) KB, largest $((${largest:-0} / 1024)) KB|$others|$(((closed - started) / 1000000))"
 }
 
-echo "| Case | First frame, ms | Longest gap after it, ms | Most memory, MB | Most open files | Banner cache | Other files in the save folder | Close, ms |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| Case | First frame, ms | Longest gap after it, ms | The same once the title is up, ms | Most memory, MB | Most open files | Banner cache | Other files in the save folder | Close, ms |"
+echo "|---|---|---|---|---|---|---|---|---|"
 for name in "${cases[@]}"; do
   echo "case $name" >&2
-  IFS='|' read -r case_name first gap peak files cache others close <<<"$(measure_case "$name")"
-  echo "| $case_name | $first | $gap | $peak | $files | $cache | $others | $close |"
+  IFS='|' read -r case_name first gap on_title peak files cache others close <<<"$(measure_case "$name")"
+  echo "| $case_name | $first | $gap | $on_title | $peak | $files | $cache | $others | $close |"
 done
