@@ -1,11 +1,13 @@
 #include "platform/machine.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
 
 #include "platform/loop/frame_pacer.h"
 #include "platform/loop/window_events.h"
+#include "platform/video/window.h"
 #include "util/line_wrap.h"
 
 namespace platform {
@@ -68,8 +70,16 @@ bool openUrl(const std::string& url) {
 }
 
 void showMessage(const std::string& title, const std::string& text) {
-  const std::string lines = util::wrapLines(text, kMessageColumns);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), nullptr);
+  // SDL shows its box from a forked copy of the game. Where no display answers, that copy could only
+  // fail, and a copy of a program whose other threads were busy in the allocator can hang before it
+  // does, leaving the refused start waiting for it: the line in the log is then all the player gets.
+  try {
+    const Window::VideoSystem video(false);
+    const std::string lines = util::wrapLines(text, kMessageColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), nullptr);
+  } catch (const std::runtime_error&) {
+    // no display to show it on
+  }
 }
 
 }  // namespace platform

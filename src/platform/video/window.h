@@ -22,6 +22,15 @@ class Window {
     std::optional<engine::SurfaceFormat> format;  // without one, whatever the driver prefers
   };
 
+  // The video system, open for as long as this lives. Throws std::runtime_error, worded for the player, if
+  // there is no display.
+  struct VideoSystem {
+    explicit VideoSystem(bool isOffscreen);
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem();
+  };
+
   // Throws std::runtime_error, worded for the player, if there is no display.
   explicit Window(const Options& options);
 
@@ -32,13 +41,6 @@ class Window {
   [[nodiscard]] engine::Vec2 pixelUnder(engine::Vec2 pointer) const;
 
  private:
-  struct VideoSystem {
-    explicit VideoSystem(bool isOffscreen);
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem();
-  };
-
   VideoSystem video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   SdlRenderer renderer_;
