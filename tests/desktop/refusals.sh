@@ -122,7 +122,8 @@ fi
 mkdir "$work/damaged"
 echo "not a save" >"$work/damaged/save.sqlite"
 shows_box damaged "$program" --save-dir "$work/damaged"
-timeout 60 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null || fail "damaged: no game after the box"
+timeout 60 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null ||
+  fail "damaged: no game after the box; the game $(kill -0 "$game" 2>/dev/null && echo "still runs" || echo "ended"), and said: $(cat "$work/damaged.log")"
 kill "$game"
 wait "$game" || fail "damaged: the game failed: $(cat "$work/damaged.log")"
 game=

@@ -25,6 +25,9 @@ export DISPLAY
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 # The game tidies its cache of downloaded pictures, which is no business of a test's.
 export XDG_CACHE_HOME="$work/cache"
+# Nor is a session bus: without one named, the video system starts a program to find one, on every start
+# of the game and again for every message box, and a copy of a sanitized game can hang before it runs it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 # expect_icon WINDOW: the window carries an icon within a few seconds.
 expect_icon() {
