@@ -16,7 +16,10 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 720x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# An X server starts over when its last client leaves, and on a busy machine refuses whoever connects
+# meanwhile. A desktop always has clients; here the game that closed a message box and opens its window
+# at once would find no display.
+Xvfb -displayfd 3 -noreset -screen 0 720x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
