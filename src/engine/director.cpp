@@ -19,6 +19,8 @@ Director* current = nullptr;
 // How much of a frame may go to the work that finished aside and to the answers that arrived, so that a
 // burst of them is spread over frames rather than freezing one.
 constexpr std::chrono::milliseconds kFinishedWorkPerFrame{4};
+// Work set aside runs one piece at a time, in the order given.
+constexpr unsigned kThreadsAside = 1;
 
 }  // namespace
 
@@ -68,7 +70,8 @@ Director::Director(const Platform& platform)
       canvas_(std::make_unique<Canvas>(platform.renderer, *pictures_)),
       mailbox_(std::make_unique<Mailbox>()),
       aside_(std::make_unique<WorkerPool>(
-          1, [mailbox = mailbox_.get()](std::function<void()> finish) { mailbox->post(std::move(finish)); })),
+          kThreadsAside,
+          [mailbox = mailbox_.get()](std::function<void()> finish) { mailbox->post(std::move(finish)); })),
       scenes_(std::make_unique<SceneStack>()) {
   current = this;
 }

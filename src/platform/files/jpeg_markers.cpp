@@ -99,11 +99,13 @@ class Segments {
 // After the length: the precision, then height and width of two bytes each. A shorter header gives no size.
 engine::PixelSize frameSizeAt(const Segments& segments) {
   constexpr int kShortestFrame = 8;
+  constexpr std::size_t kHeightAt = 3;
+  constexpr std::size_t kWidthAt = 5;
   const std::string_view file = segments.file();
   if (twoBytesAt(file, segments.at()) < kShortestFrame) {
     return {};
   }
-  return {twoBytesAt(file, segments.at() + 5), twoBytesAt(file, segments.at() + 3)};
+  return {twoBytesAt(file, segments.at() + kWidthAt), twoBytesAt(file, segments.at() + kHeightAt)};
 }
 
 }  // namespace

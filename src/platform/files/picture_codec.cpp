@@ -52,11 +52,14 @@ int bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
 // The header chunk must come first, as the decoder expects it.
 PixelSize pngSize(std::string_view file) {
   constexpr std::size_t kHeaderChunkType = 12;
+  // The width and the height follow the chunk's type, four bytes each.
+  constexpr std::size_t kWidthAt = kHeaderChunkType + 4;
+  constexpr std::size_t kHeightAt = kWidthAt + 4;
   if (file.size() < kHeaderChunkType ||
       file.substr(kHeaderChunkType, kPngHeaderChunk.size()) != kPngHeaderChunk) {
     return {};
   }
-  return {bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
+  return {bigEndian(file, kWidthAt, 4), bigEndian(file, kHeightAt, 4)};
 }
 
 PixelSize sizeOf(std::string_view file) {

@@ -18,17 +18,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ "${#cases[@]}" -gt 0 ] || cases=(bound shared silent heavy lying notice)
-build=$(realpath "${build:-$(dirname "$0")/../../../build/release}")
-program=$build/bin/ostrel hostile=$build/bin/ostrel-hostile-server preload=$build/lib/libostrel_frame_log.so
-for file in "$program" "$hostile" "$preload"; do
-  [ -e "$file" ] || { echo "hostile servers: $file is missing: build the release first" >&2; exit 2; }
-done
-
-what="hostile servers"
-here=$(dirname "$0")
-# shellcheck source=tests/desktop/xvfb_screen.sh
-source "$here/../../../tests/desktop/xvfb_screen.sh"
-
+what="hostile servers" tools=(ostrel-hostile-server)
+source "$(dirname "$0")/real_game.sh"
+hostile=$build/bin/ostrel-hostile-server
 
 # Milliseconds from the launch to the first frame shown, the longest gap between two frames after it, and
 # the longest once the title is up (6 s after the launch; before it the boot, the splash and the title are

@@ -16,16 +16,9 @@ while [ $# -gt 0 ]; do
     *) build=$1; shift ;;
   esac
 done
-build=$(realpath "${build:-$(dirname "$0")/../../../build/release}")
-program=$build/bin/ostrel replay=$build/bin/ostrel-replay preload=$build/lib/libostrel_frame_log.so
-for file in "$program" "$replay" "$preload"; do
-  [ -e "$file" ] || { echo "screen changes: $file is missing: build the release first" >&2; exit 2; }
-done
-
-what="screen changes"
-here=$(dirname "$0")
-# shellcheck source=tests/desktop/xvfb_screen.sh
-source "$here/../../../tests/desktop/xvfb_screen.sh"
+what="screen changes" tools=(ostrel-replay)
+source "$(dirname "$0")/real_game.sh"
+replay=$build/bin/ostrel-replay
 
 # How long each change is watched, and how long the screen then stays before the next tap.
 watched=3 shown=3.5
