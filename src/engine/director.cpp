@@ -77,6 +77,7 @@ Director::Director(const Platform& platform)
 }
 
 Director::~Director() {
+  closing_.request_stop();
   // The scenes that go must meet their own director, also when a newer one exists.
   Director* const newest = std::exchange(current, this);
   endScenes();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "engine/input.h"
@@ -63,6 +64,8 @@ class Director {
   // returns as posted work. Work not begun when the director goes is dropped, and what ends after it
   // is not delivered.
   void runAside(std::function<std::function<void()>()> work);
+  // Asked for as the director goes, so that long work aside can give up rather than hold the close.
+  [[nodiscard]] std::stop_token closing() const { return closing_.get_token(); }
 
   void step();
   void draw();
@@ -88,6 +91,7 @@ class Director {
   void destroyRetired();
 
   Platform platform_;
+  std::stop_source closing_;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Mailbox> mailbox_;

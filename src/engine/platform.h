@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,6 +71,8 @@ struct ImageBounds {
   int longestSide = 0;
   std::int64_t mostPixels = 0;
   int mostScans = 0;  // the passes of a progressive JPEG
+  // Of the decoding thread's own processor time; none when zero.
+  std::chrono::milliseconds mostWork{};
 };
 
 // Reads PNG, JPEG and packed pixels, and writes PNG and JPEG. Safe on any thread.
@@ -82,9 +85,10 @@ class ImageCodec {
   // A packaged picture.
   [[nodiscard]] virtual std::optional<Image> decode(std::string_view file) const = 0;
   // A picture from outside: refused from its header when it is beyond the bounds, decoded only as the
-  // format that the header was measured as, and refused when it decodes to another size.
-  [[nodiscard]] virtual std::optional<Image> decodeWithin(std::string_view file,
-                                                          const ImageBounds& bounds) const = 0;
+  // format that the header was measured as, and refused when it decodes to another size. Decoding gives
+  // up, with nothing, once it has taken the bounds' processor time, or soon after a stop is asked.
+  [[nodiscard]] virtual std::optional<Image> decodeWithin(std::string_view file, const ImageBounds& bounds,
+                                                          const std::stop_token& stop) const = 0;
   // The bytes of a file in the format that the name's extension names, PNG or JPEG.
   [[nodiscard]] virtual std::optional<std::string> encode(const Image& image,
                                                           std::string_view name) const = 0;

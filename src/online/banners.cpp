@@ -36,8 +36,9 @@ const engine::ImageCodec& codec() {
 }
 
 // A small file can claim a picture of gigabytes, so its header is read first.
-std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file) {
-  return images.decodeWithin(file, kBannerPictures);
+std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file,
+                                    const std::stop_token& stop) {
+  return images.decodeWithin(file, kBannerPictures, stop);
 }
 
 // The addresses of the banners, each once, in the order of the banners.
@@ -156,17 +157,18 @@ void Fetcher::fetch(const std::string& url) {
     download(url);
     return;
   }
-  engine::director().runAside(
-      [self = shared_from_this(), &images = codec(), url, path = folder_ + '/' + *name]() -> Finish {
-        const auto file = readRegularFile(path, kCacheBounds.eachFile);
-        return [self, url, image = file ? decode(images, *file) : std::nullopt]() mutable {
-          if (image) {
-            self->done(url, std::move(image));
-          } else {
-            self->download(url);
-          }
-        };
-      });
+  engine::director().runAside([self = shared_from_this(), &images = codec(),
+                               stop = engine::director().closing(), url,
+                               path = folder_ + '/' + *name]() -> Finish {
+    const auto file = readRegularFile(path, kCacheBounds.eachFile);
+    return [self, url, image = file ? decode(images, *file, stop) : std::nullopt]() mutable {
+      if (image) {
+        self->done(url, std::move(image));
+      } else {
+        self->download(url);
+      }
+    };
+  });
 }
 
 void Fetcher::download(const std::string& url) {
@@ -185,19 +187,20 @@ void Fetcher::decodeAndSave(const std::string& url, std::string body) {
   const std::uintmax_t free = kCacheBounds.total - std::min(cacheTaken_, kCacheBounds.total);
   const std::uintmax_t room = name ? std::min(free, kCacheBounds.eachFile) : 0;
   cacheTaken_ += room;
-  engine::director().runAside(
-      [self = shared_from_this(), &images = codec(), url, name, room, body = std::move(body)]() -> Finish {
-        Saving saving{.image = decode(images, body)};
-        if (saving.image && name) {
-          const auto bytes = images.encode(*saving.image, *name);
-          if (bytes && bytes->size() <= room && replaceFile(self->folder_, *name, *bytes)) {
-            saving.written = bytes->size();
-          }
-        }
-        return [self, url, name, room, saving = std::move(saving)]() mutable {
-          self->onSaved(url, name, room, std::move(saving));
-        };
-      });
+  engine::director().runAside([self = shared_from_this(), &images = codec(),
+                               stop = engine::director().closing(), url, name, room,
+                               body = std::move(body)]() -> Finish {
+    Saving saving{.image = decode(images, body, stop)};
+    if (saving.image && name) {
+      const auto bytes = images.encode(*saving.image, *name);
+      if (bytes && bytes->size() <= room && replaceFile(self->folder_, *name, *bytes)) {
+        saving.written = bytes->size();
+      }
+    }
+    return [self, url, name, room, saving = std::move(saving)]() mutable {
+      self->onSaved(url, name, room, std::move(saving));
+    };
+  });
 }
 
 void Fetcher::onSaved(const std::string& url, const std::optional<std::string>& name, std::uintmax_t room,

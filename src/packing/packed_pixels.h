@@ -15,7 +15,7 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
-namespace util {
+namespace packing {
 
 inline constexpr std::string_view kPackedPixelsSignature{"\x89PIX\r\n\x1A\n", 8};
 inline constexpr std::size_t kPackedPixelsHeader = kPackedPixelsSignature.size() + 8;
@@ -67,4 +67,4 @@ struct PackedSize {
   return unpacked >= 0 && static_cast<std::size_t>(unpacked) == rgba.size();
 }
 
-}  // namespace util
+}  // namespace packing

@@ -82,10 +82,10 @@ TEST_F(Baker, TrimsFramesAtTwiceTheirSizeAndBleedsTheirEdges) {
 
 /// The pixels of a packed file, four bytes each.
 std::vector<uint8_t> unpacked(const std::string& file) {
-  const auto size = util::packedSize(file).value_or(util::PackedSize{});
+  const auto size = packing::packedSize(file).value_or(packing::PackedSize{});
   std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
-  EXPECT_TRUE(util::unpackPixels(file, rgba));
-  EXPECT_FALSE(util::unpackPixels(file.substr(0, file.size() - 1), rgba));
+  EXPECT_TRUE(packing::unpackPixels(file, rgba));
+  EXPECT_FALSE(packing::unpackPixels(file.substr(0, file.size() - 1), rgba));
   return rgba;
 }
 
@@ -102,7 +102,7 @@ TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
   const std::string file = readFile(folders.package / a.page).value_or("");
   const std::vector<uint8_t> page = unpacked(file);
   const auto pixel = [&](int x, int y) {
-    const auto at = page.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * util::packedSize(file)->width + x);
+    const auto at = page.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * packing::packedSize(file)->width + x);
     return std::vector(at, at + 4);
   };
   EXPECT_THAT(pixel(a.rect.x, a.rect.y), ElementsAre(255, 0, 0, 255));

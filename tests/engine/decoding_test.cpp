@@ -32,7 +32,8 @@ class WatchedCodec : public ImageCodec {
     --running;
     return paper_.decode(file);
   }
-  std::optional<Image> decodeWithin(std::string_view file, const ImageBounds&) const override {
+  std::optional<Image> decodeWithin(std::string_view file, const ImageBounds& /*bounds*/,
+                                    const std::stop_token& /*stop*/) const override {
     return decode(file);
   }
   std::optional<std::string> encode(const Image& image, std::string_view name) const override {

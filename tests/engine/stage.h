@@ -67,7 +67,8 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
     const auto size = measure(file);
     return size ? std::optional(Image{*size, {}}) : std::nullopt;
   }
-  std::optional<Image> decodeWithin(std::string_view file, const ImageBounds&) const override {
+  std::optional<Image> decodeWithin(std::string_view file, const ImageBounds& /*bounds*/,
+                                    const std::stop_token& /*stop*/) const override {
     return decode(file);
   }
   std::optional<std::string> encode(const Image&, std::string_view) const override { return std::nullopt; }

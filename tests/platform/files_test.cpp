@@ -70,15 +70,15 @@ TEST_F(ImageCodecTest, JpegIsMeasuredAndDecodesOpaque) {
 
 TEST_F(ImageCodecTest, PackedPixelsDecodeAsPackedAndNoOtherSize) {
   const Image image{{2, 1}, {10, 20, 30, 255, 64, 32, 0, 128}};
-  const std::string file = util::packPixels({2, 1}, image.pixels, 1);
+  const std::string file = packing::packPixels({2, 1}, image.pixels, 1);
   EXPECT_EQ(codec.measure(file), image.size);
   EXPECT_EQ(codec.decode(file).value().pixels, image.pixels);
 
   const std::vector<std::uint8_t> row(9000 * 4);
   for (const std::string& broken :
-       {file.substr(0, file.size() - 1), util::packPixels({2, 2}, image.pixels, 1),
-        util::packPixels({1, 1}, image.pixels, 1), util::packPixels({9000, 1}, row, 1),
-        file.substr(0, util::kPackedPixelsHeader)}) {
+       {file.substr(0, file.size() - 1), packing::packPixels({2, 2}, image.pixels, 1),
+        packing::packPixels({1, 1}, image.pixels, 1), packing::packPixels({9000, 1}, row, 1),
+        file.substr(0, packing::kPackedPixelsHeader)}) {
     EXPECT_FALSE(codec.decode(broken)) << broken.size();
   }
 }

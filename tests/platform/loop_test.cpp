@@ -39,7 +39,7 @@ TEST(FramePacer, LetsALongStallGo) {
 
 // The icon is asked for by its name and found packed; one that is not there, or does not read, is told.
 TEST(Window, AnIconThatIsMissingOrDamagedIsReported) {
-  const std::string icon = util::packPixels({1, 1}, std::vector<std::uint8_t>{255, 0, 0, 255}, 1);
+  const std::string icon = packing::packPixels({1, 1}, std::vector<std::uint8_t>{255, 0, 0, 255}, 1);
   for (const auto& [stored, bytes, missing, damaged] :
        std::vector<std::tuple<std::string, std::string, Log, Log>>{
            {"icon.png.pixels", icon, {}, {}},

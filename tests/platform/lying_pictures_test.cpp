@@ -19,7 +19,7 @@ TEST(LyingPictures, AreRefusedWithoutDecodingThemPastTheBounds) {
   static_cast<void>(peakMegabytesSinceLastAsked());
   const int before = peakMegabytesSinceLastAsked();  // what the process holds now
   for (const auto& [name, file] : lies) {
-    EXPECT_FALSE(codec.decodeWithin(file, kBanner)) << name;
+    EXPECT_FALSE(codec.decodeWithin(file, kBanner, {})) << name;
   }
   // A picture at the bounds holds 6 MiB, and its decoder twice as much.
   EXPECT_LT(peakMegabytesSinceLastAsked() - before, 32);
@@ -32,7 +32,7 @@ TEST(LyingPictures, ThoseJustInsideTheBoundsDecode) {
   for (const auto& file : {crafted::png({1600, 960}), crafted::jpeg({960, 1600}),
                            crafted::progressiveJpeg(crafted::noisy({1600, 960}), 100),
                            crafted::progressiveJpeg(crafted::noisy({3, 2}), 2)}) {
-    const auto image = codec.decodeWithin(file, kBanner);
+    const auto image = codec.decodeWithin(file, kBanner, {});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, codec.measure(file));
   }

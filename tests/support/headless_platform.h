@@ -36,12 +36,13 @@ class NotingAudio : public engine::Audio {
 class NotingCodec : public platform::PictureCodec {
  public:
   [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
-                                                          const engine::ImageBounds& bounds) const override {
+                                                          const engine::ImageBounds& bounds,
+                                                          const std::stop_token& stop) const override {
     {
       const std::scoped_lock lock(mutex_);
       decoders_.insert(std::this_thread::get_id());
     }
-    return PictureCodec::decodeWithin(file, bounds);
+    return PictureCodec::decodeWithin(file, bounds, stop);
   }
 
   [[nodiscard]] bool hasDecodedOn(std::thread::id thread) const {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,15 @@ class TempFolder {
     std::ostringstream bytes;
     bytes << std::ifstream(file(name), std::ios::binary).rdbuf();
     return bytes.str();
+  }
+
+  // The names of what lies directly in the folder.
+  [[nodiscard]] std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      found.insert(entry.path().filename().string());
+    }
+    return found;
   }
 
   void write(const std::string& name, const std::string& bytes) const {

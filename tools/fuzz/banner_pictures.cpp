@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   static const platform::PictureCodec codec;
   const std::string_view file(reinterpret_cast<const char*>(bytes), size);
   if (codec.measure(file)) {
-    static_cast<void>(codec.decodeWithin(file, online::kBannerPictures));
+    static_cast<void>(codec.decodeWithin(file, online::kBannerPictures, {}));
   }
   return 0;
 }

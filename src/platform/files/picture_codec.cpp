@@ -29,7 +29,7 @@ enum class Format { Unknown, Packed, Png, Jpeg };
 
 // The one place that names a file's format: what is measured as a format is decoded as it.
 Format formatOf(std::string_view file) {
-  if (file.starts_with(util::kPackedPixelsSignature)) {
+  if (file.starts_with(packing::kPackedPixelsSignature)) {
     return Format::Packed;
   }
   if (file.starts_with(kPngSignature)) {
@@ -65,7 +65,7 @@ PixelSize pngSize(std::string_view file) {
 PixelSize sizeOf(std::string_view file) {
   switch (formatOf(file)) {
     case Format::Packed: {
-      const auto packed = util::packedSize(file);
+      const auto packed = packing::packedSize(file);
       return packed ? PixelSize{packed->width, packed->height} : PixelSize{};
     }
     case Format::Png: return pngSize(file);
@@ -103,7 +103,7 @@ std::optional<Image> decodeAs(std::string_view file, PixelSize size, int mostSca
   switch (formatOf(file)) {
     case Format::Packed: {
       Image image = clearImage(size);
-      return util::unpackPixels(file, image.pixels) ? std::optional(std::move(image)) : std::nullopt;
+      return packing::unpackPixels(file, image.pixels) ? std::optional(std::move(image)) : std::nullopt;
     }
     case Format::Png: return premultiplied(decodePng(file, limits));
     case Format::Jpeg: return decodeJpeg(file, limits);
@@ -127,8 +127,8 @@ std::optional<Image> PictureCodec::decode(std::string_view file) const {
   return size ? decodeAs(file, *size, std::numeric_limits<int>::max()) : std::nullopt;
 }
 
-std::optional<Image> PictureCodec::decodeWithin(std::string_view file,
-                                                const engine::ImageBounds& bounds) const {
+std::optional<Image> PictureCodec::decodeWithin(std::string_view file, const engine::ImageBounds& bounds,
+                                                const std::stop_token& /*stop*/) const {
   const auto size = measure(file);
   if (!size || std::max(size->width, size->height) > bounds.longestSide ||
       std::int64_t{size->width} * size->height > bounds.mostPixels) {

@@ -12,7 +12,8 @@ class PictureCodec : public engine::ImageCodec {
   [[nodiscard]] std::optional<engine::PixelSize> measure(std::string_view file) const override;
   [[nodiscard]] std::optional<engine::Image> decode(std::string_view file) const override;
   [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
-                                                          const engine::ImageBounds& bounds) const override;
+                                                          const engine::ImageBounds& bounds,
+                                                          const std::stop_token& stop) const override;
   [[nodiscard]] std::optional<std::string> encode(const engine::Image& image,
                                                   std::string_view name) const override;
   [[nodiscard]] bool save(const engine::Image& image, const std::string& path) const override;

@@ -98,9 +98,9 @@ Image Image::fromPng(std::string_view bytes) {
 }
 
 Image Image::fromPacked(std::string_view bytes) {
-  const auto size = util::packedSize(bytes).value_or(util::PackedSize{1, 1});
+  const auto size = packing::packedSize(bytes).value_or(packing::PackedSize{1, 1});
   std::vector<uint8_t> rgba(std::size_t{4} * size.width * size.height);
-  if (!util::unpackPixels(bytes, rgba)) {
+  if (!packing::unpackPixels(bytes, rgba)) {
     throw Error("cannot read packed pixels");
   }
   Image image(size.width, size.height);
@@ -190,11 +190,11 @@ std::string Image::packed() const {
       }
     }
   }
-  return util::packPixels({width(), height()}, rgba, kPackingLevel);
+  return packing::packPixels({width(), height()}, rgba, kPackingLevel);
 }
 
 std::string Image::packedJpeg() const {
-  return util::packPixels({width(), height()}, rgbaOfJpeg(jpeg()), kPackingLevel);
+  return packing::packPixels({width(), height()}, rgbaOfJpeg(jpeg()), kPackingLevel);
 }
 
 std::string Image::jpeg() const {
