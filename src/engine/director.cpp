@@ -69,9 +69,7 @@ Director::Director(const Platform& platform)
       pictures_(std::make_unique<Pictures>(platform)),
       canvas_(std::make_unique<Canvas>(platform.renderer, *pictures_)),
       mailbox_(std::make_unique<Mailbox>()),
-      aside_(std::make_unique<WorkerPool>(
-          kThreadsAside,
-          [mailbox = mailbox_.get()](std::function<void()> finish) { mailbox->post(std::move(finish)); })),
+      aside_(std::make_unique<WorkerPool>(kThreadsAside)),
       scenes_(std::make_unique<SceneStack>()) {
   current = this;
 }
@@ -137,8 +135,14 @@ void Director::post(std::function<void()> work) {
   mailbox_->post(std::move(work));
 }
 
+// What the work returns goes to the mailbox, which outlives the pool and runs nothing more once the
+// director goes, so work that ends while it goes finishes nothing on the engine's thread.
 void Director::runAside(std::function<std::function<void()>()> work) {
-  aside_->run(std::move(work));
+  aside_->run([work = std::move(work), mailbox = mailbox_.get()] {
+    if (std::function<void()> finish = work()) {
+      mailbox->post(std::move(finish));
+    }
+  });
 }
 
 void Director::stopAnimation() {

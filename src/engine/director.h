@@ -95,7 +95,7 @@ class Director {
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Mailbox> mailbox_;
-  std::unique_ptr<WorkerPool> aside_;  // after the mailbox, which it posts to
+  std::unique_ptr<WorkerPool> aside_;  // after the mailbox, which its jobs post to, so it is joined first
   std::unique_ptr<SceneStack> scenes_;
   InputRouter router_;
   std::vector<InputEvent> input_;

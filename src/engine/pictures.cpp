@@ -225,12 +225,7 @@ std::future<DecodedPage> Pictures::decodeAside(const Page& page) {
   auto task = std::make_shared<std::packaged_task<DecodedPage()>>(
       [platform = platform_, file = page.file] { return decodeFile(platform, file); });
   std::future<DecodedPage> decoding = task->get_future();
-  decoders_->run(
-      [task] {
-        (*task)();
-        return WorkerPool::Delivery{};
-      },
-      &page);
+  decoders_->run([task] { (*task)(); }, &page);
   return decoding;
 }
 

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-WorkerPool::WorkerPool(unsigned threads, std::function<void(Delivery)> deliver)
-    : mostThreads_(std::max(threads, 1U)), deliver_(std::move(deliver)) {}
+WorkerPool::WorkerPool(unsigned threads) : mostThreads_(std::max(threads, 1U)) {}
 
 // Waits only for the jobs that have begun.
 WorkerPool::~WorkerPool() {
@@ -44,12 +43,12 @@ void WorkerPool::takeBack(const void* key) {
     job = std::move(found->job);
     waiting_.erase(found);
   }
-  finish(job);
+  job();
 }
 
 void WorkerPool::work() {
   for (Job job = next(); job; job = next()) {
-    finish(job);
+    job();
   }
 }
 
@@ -63,15 +62,6 @@ WorkerPool::Job WorkerPool::next() {
   Job job = std::move(waiting_.front().job);
   waiting_.pop_front();
   return job;
-}
-
-// The lock keeps a delivery from crossing the pool's end.
-void WorkerPool::finish(const Job& job) {
-  Delivery delivery = job();
-  const std::scoped_lock lock(mutex_);
-  if (delivery && deliver_ && !abandoned_) {
-    deliver_(std::move(delivery));
-  }
 }
 
 }  // namespace engine

@@ -10,15 +10,13 @@
 namespace engine {
 
 // A few threads, started as jobs come, for work that a frame must not wait for. They take the jobs in the
-// order given and hand what each returns to `deliver`, from their own thread. A job that no thread has
-// begun can be taken back and run on the caller's. When the pool goes it is abandoned: jobs not begun are
-// dropped, and those running finish without delivering.
+// order given. A job that no thread has begun can be taken back and run on the caller's. When the pool
+// goes it is abandoned: jobs not begun are dropped, and only those running are waited for.
 class WorkerPool {
  public:
-  using Delivery = std::function<void()>;
-  using Job = std::function<Delivery()>;
+  using Job = std::function<void()>;
 
-  explicit WorkerPool(unsigned threads, std::function<void(Delivery)> deliver = {});
+  explicit WorkerPool(unsigned threads);
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
   ~WorkerPool();
@@ -36,10 +34,8 @@ class WorkerPool {
 
   void work();
   Job next();
-  void finish(const Job& job);
 
   const unsigned mostThreads_;
-  const std::function<void(Delivery)> deliver_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Waiting> waiting_;

@@ -1,7 +1,9 @@
 #include "engine/worker_pool.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -9,49 +11,43 @@
 namespace engine {
 namespace {
 
-// A job that no thread has begun runs where it is taken back, once, and delivers as it would have.
+// A job that no thread has begun runs where it is taken back, once.
 TEST(WorkerPool, AJobTakenBackBeforeItBeganRunsOnTheCallersThreadOnce) {
-  std::atomic<int> delivered = 0;
-  WorkerPool pool(1, [&](const WorkerPool::Delivery& delivery) { delivery(); });
+  std::atomic<int> ran = 0;
+  WorkerPool pool(1);
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  pool.run([released] {
-    released.wait();
-    return WorkerPool::Delivery{};
-  });
+  pool.run([released] { released.wait(); });
   std::thread::id ranOn;
   const int key = 0;
   pool.run(
       [&] {
         ranOn = std::this_thread::get_id();
-        return [&] { ++delivered; };
+        ++ran;
       },
       &key);
   pool.takeBack(&key);
   pool.takeBack(&key);
   release.set_value();
   EXPECT_EQ(ranOn, std::this_thread::get_id());
-  EXPECT_EQ(delivered, 1);
+  EXPECT_EQ(ran, 1);
 }
 
-// Closing waits for no job in the queue, and what ends after the pool has gone is not delivered.
-TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndDeliversNothingLate) {
+// Closing waits for no job in the queue, only for those that have begun.
+TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndWaitsOnlyForWhatRuns) {
   std::atomic<int> ran = 0;
-  std::atomic<int> delivered = 0;
   std::promise<void> begun;
   std::promise<void> release;
-  auto pool = std::make_unique<WorkerPool>(2, [&](const WorkerPool::Delivery&) { ++delivered; });
+  auto pool = std::make_unique<WorkerPool>(2);
   pool->run([&, released = release.get_future().share()] {
     begun.set_value();
     released.wait();
     ++ran;
-    return [] {};
   });
   for (int waiting = 0; waiting < 100; ++waiting) {
     pool->run([&] {
       ++ran;
       std::this_thread::sleep_for(std::chrono::seconds(1));
-      return [] {};
     });
   }
   begun.get_future().wait();
@@ -64,7 +60,6 @@ TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndDeliversNothingLate) {
   releaser.join();
   EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
   EXPECT_LE(ran, 2);
-  EXPECT_EQ(delivered, 0);
 }
 
 }  // namespace
