@@ -7,22 +7,31 @@ namespace engine {
 
 WorkerPool::WorkerPool(unsigned threads) : mostThreads_(std::max(threads, 1U)) {}
 
-// Waits only for the jobs that have begun.
+// Waits only for the jobs that have begun. The threads are taken under the lock, as a running job may
+// still call run(), and the jobs dropped go outside it, as what they hold may call back.
 WorkerPool::~WorkerPool() {
+  std::deque<Waiting> dropped;
+  std::vector<std::thread> threads;
   {
     const std::scoped_lock lock(mutex_);
     abandoned_ = true;
-    waiting_.clear();
+    dropped.swap(waiting_);
+    threads.swap(threads_);
   }
   wake_.notify_all();
-  for (std::thread& thread : threads_) {
+  dropped.clear();
+  for (std::thread& thread : threads) {
     thread.join();
   }
 }
 
+// Once the pool goes, a job is dropped and no thread is started.
 void WorkerPool::run(Job job, const void* key) {
   {
     const std::scoped_lock lock(mutex_);
+    if (abandoned_) {
+      return;
+    }
     waiting_.push_back({key, std::move(job)});
     if (threads_.size() < mostThreads_) {
       threads_.emplace_back([this] { work(); });

@@ -62,5 +62,23 @@ TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndWaitsOnlyForWhatRuns) {
   EXPECT_LE(ran, 2);
 }
 
+// A job that gives the pool more work as it goes starts no thread that the pool would not join, and its
+// work is dropped as all that has not begun.
+TEST(WorkerPool, WorkGivenWhileThePoolGoesIsDropped) {
+  std::atomic<int> ran = 0;
+  std::promise<void> begun;
+  auto pool = std::make_unique<WorkerPool>(2);
+  pool->run([&, owner = pool.get()] {
+    begun.set_value();
+    // Long enough for the pool to be waiting for this job.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    owner->run([&] { ++ran; });
+    ++ran;
+  });
+  begun.get_future().wait();
+  pool.reset();
+  EXPECT_EQ(ran, 1);
+}
+
 }  // namespace
 }  // namespace engine
