@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -117,17 +118,28 @@ Pictures::Pictures(const Platform& platform)
 
 Pictures::~Pictures() = default;
 
+// A sheet that cannot be read now, whole or in part, is known as a sheet until it is read again.
 void Pictures::readSheet(const std::string& name) {
-  std::string text = platform_.package.read(name).value_or("");
+  PackagedFile opened = platform_.package.open(name);
+  std::string text = std::move(opened.bytes).value_or("");
   pugi::xml_document document;
-  if (!document.load_buffer_inplace(text.data(), text.size())) {
+  if (opened.mayComeLater) {
+    sheets_.try_emplace(name);
+  } else if (!document.load_buffer_inplace(text.data(), text.size()) || readFrames(document, sheets_[name])) {
     return;
   }
-  std::vector<Page*>& pages = sheets_[name];
-  for (const pugi::xml_node key : valueOf(document.child("plist").child("dict"), "frames").children("key")) {
+  unreadSheets_.push_back(name);
+}
+
+// Tells whether the pages of every frame could be read now.
+bool Pictures::readFrames(const pugi::xml_document& sheet, std::vector<Page*>& pages) {
+  bool whole = true;
+  for (const pugi::xml_node key : valueOf(sheet.child("plist").child("dict"), "frames").children("key")) {
     const pugi::xml_node entry = key.next_sibling();
-    Page* page = pageOfFile(valueOf(entry, "page").child_value());
+    const std::string file = valueOf(entry, "page").child_value();
+    Page* page = pageOfFile(file);
     if (page == nullptr) {
+      whole = whole && pagesByFile_.contains(file);
       continue;
     }
     page->hasWhiteCorner = true;
@@ -135,6 +147,15 @@ void Pictures::readSheet(const std::string& name) {
       pages.push_back(page);
     }
     frames_.emplace(key.child_value(), frameOnSheet(*page, entry));
+  }
+  return whole;
+}
+
+// A sheet that could not be read now is read again when a name is next not found or the sheet is
+// preloaded, as any picture that could not be read now is opened again when next asked for.
+void Pictures::readUnreadSheets() {
+  for (const std::string& name : std::exchange(unreadSheets_, {})) {
+    readSheet(name);
   }
 }
 
@@ -171,18 +192,28 @@ Frame Pictures::wholeFile(const std::string& name) {
   return page != nullptr ? wholePage(*page, kPicturePixelsPerPoint) : placeholder_;
 }
 
-// A picture that could not be read now is not remembered as missing, so a later ask tries it again.
+// A picture that could not be read now is not remembered as missing, so a later ask tries it again; nor
+// is one that a sheet still unread may hold.
 const Frame& Pictures::frame(const std::string& name) {
-  auto known = frames_.find(name);
-  if (known == frames_.end()) {
+  Frame* known = knownFrame(name);
+  if (known == nullptr) {
     Frame found = wholeFile(name);
-    if (found.page == placeholder_.page && !pagesByFile_.contains(name)) {
+    if (found.page == placeholder_.page && (!pagesByFile_.contains(name) || !unreadSheets_.empty())) {
+      pagesByFile_.erase(name);
       return placeholder_;
     }
-    known = frames_.emplace(name, found).first;
+    known = &frames_.emplace(name, found).first->second;
   }
-  startDecoding(known->second.page);
-  return known->second;
+  startDecoding(known->page);
+  return *known;
+}
+
+Frame* Pictures::knownFrame(const std::string& name) {
+  if (!frames_.contains(name)) {
+    readUnreadSheets();
+  }
+  const auto known = frames_.find(name);
+  return known != frames_.end() ? &known->second : nullptr;
 }
 
 Frame Pictures::cut(const std::string& name, const Rect& part) {
@@ -211,6 +242,7 @@ const Frame& Pictures::add(const std::string& name, Image image) {
 }
 
 void Pictures::preload(const std::string& name) {
+  readUnreadSheets();
   const auto sheet = sheets_.find(name);
   for (Page* page : sheet != sheets_.end() ? sheet->second : std::vector{pageOfFile(name)}) {
     if (page != nullptr && !page->texture && std::count(preloads_.begin(), preloads_.end(), page) == 0) {

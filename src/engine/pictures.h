@@ -12,6 +12,10 @@
 #include "engine/frame.h"
 #include "engine/platform.h"
 
+namespace pugi {
+class xml_document;
+}
+
 namespace engine {
 
 struct DecodedPage;
@@ -56,6 +60,9 @@ class Pictures {
 
  private:
   void readSheet(const std::string& name);
+  [[nodiscard]] bool readFrames(const pugi::xml_document& sheet, std::vector<Page*>& pages);
+  void readUnreadSheets();
+  [[nodiscard]] Frame* knownFrame(const std::string& name);
   Page* pageOfFile(const std::string& name);
   Page& pageOfImage(Image image);
   Frame wholeFile(const std::string& name);
@@ -71,6 +78,7 @@ class Pictures {
   std::unordered_map<std::string, Page*> pagesByFile_;
   std::unordered_map<std::string, std::vector<Page*>> sheets_;
   std::unordered_map<std::string, Frame> frames_;
+  std::vector<std::string> unreadSheets_;  // for a passing reason, such as too many open files
   std::vector<Page*> preloads_;
   std::vector<Page*> askedFor_;  // decoding since they were asked for, and not drawn yet
   Page* white_;

@@ -160,5 +160,40 @@ TEST(PassingFailures, AFileThatCannotBeOpenedNowIsOpenedAgainOnALaterAskAndNever
   EXPECT_THAT(paper.damaged, testing::IsEmpty());
 }
 
+// A sheet whose index or page cannot be opened at the start, as when every file descriptor is in use, is
+// read again when it is preloaded or one of its frames is asked for, until it is read whole; no frame of
+// it is remembered as missing meanwhile. Its page is opened for each of its two frames.
+TEST(PassingFailures, ASheetThatCannotBeOpenedAtTheStartIsReadOnALaterAsk) {
+  struct Case {
+    std::string file;
+    int failingOpens;  // the first ones
+    int asksUntilFound;
+  };
+  for (const auto& [file, failures, asksUntilFound] :
+       {Case{"cast.plist", 1, 1}, Case{"cast.plist", 3, 2}, Case{"pages/cast-0.png", 1, 1},
+        Case{"pages/cast-0.png", 6, 2}}) {
+    SCOPED_TRACE(file + " failing " + std::to_string(failures) + " times");
+    std::set<int> failingOpens;
+    for (int open = 1; open <= failures; ++open) {
+      failingOpens.insert(open);
+    }
+    PaperPlatform paper;
+    const Platform plain = paper.services();
+    FlakyPackage package(plain.package, {{file, failingOpens}});
+    Pictures pictures({package, plain.images, plain.renderer, plain.typesetter, plain.audio, plain.http});
+    pictures.preload("cast.plist");
+    for (int ask = 1; ask < asksUntilFound; ++ask) {
+      EXPECT_EQ(pictures.frame("large.png").size, Size(32, 32));  // the placeholder's
+    }
+    const Frame& large = pictures.frame("large.png");
+    ASSERT_NE(large.page, nullptr);
+    EXPECT_EQ(large.page->file, "pages/cast-0.png");
+    EXPECT_EQ(large.size, Size(50, 40));
+    EXPECT_EQ(pictures.frame("small.png").page, large.page);
+    EXPECT_THAT(paper.damaged, testing::IsEmpty());
+    EXPECT_THAT(paper.missing, testing::Not(testing::Contains(file)));
+  }
+}
+
 }  // namespace
 }  // namespace engine
