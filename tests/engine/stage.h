@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,7 +40,6 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
        "<key>size</key><string>100 80</string></dict>"
        "</dict></dict></plist>"}};
   PixelSize window{480, 800};
-  std::set<std::string> comesLater;  // files that cannot be read now
   std::vector<std::string> missing;
   std::vector<std::string> damaged;
   std::vector<Draw> draws;
@@ -50,9 +48,6 @@ class PaperPlatform : Package, ImageCodec, Renderer, Typesetter, Audio, HttpClie
  private:
   std::vector<std::string> list() const override { return {"cast.plist", "strips.png.pixels"}; }
   PackagedFile open(const std::string& name) const override {
-    if (comesLater.contains(name)) {
-      return {.mayComeLater = true};
-    }
     return {.bytes = files.contains(name) ? std::optional(files.at(name)) : std::nullopt};
   }
   void reportMissing(const std::string& name) override { missing.push_back(name); }
