@@ -1,6 +1,9 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "stage.h"
@@ -164,6 +167,34 @@ TEST(WorkAside, WhatHasNotBegunWhenTheDirectorGoesIsDropped) {
   director.reset();
   releaser.join();
   EXPECT_EQ(done, 1);
+}
+
+// The stop comes before the director waits for the work that runs, so long work that watches it ends the
+// close at once, and what waits behind it is not begun.
+TEST(WorkAside, WorkThatWatchesTheClosingGivesUpAsTheDirectorGoes) {
+  PaperPlatform paper;
+  auto director = std::make_unique<Director>(paper.services());
+  std::promise<void> begun;
+  std::atomic<bool> sawStop = false;
+  director->runAside([&, stop = director->closing()]() -> std::function<void()> {
+    begun.set_value();
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+    sawStop = stop.stop_requested();
+    return {};
+  });
+  for (int waiting = 0; waiting < 10; ++waiting) {
+    director->runAside([] {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      return std::function<void()>{};
+    });
+  }
+  begun.get_future().wait();
+  const auto closing = std::chrono::steady_clock::now();
+  director.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2));
+  EXPECT_TRUE(sawStop);
 }
 
 }  // namespace
