@@ -25,11 +25,11 @@ WorkerPool::~WorkerPool() {
   }
 }
 
-// Once the pool goes, a job is dropped and no thread is started.
+// Once the pool goes, a job is dropped and no thread is started. An empty job would read as the end of work.
 void WorkerPool::run(Job job, const void* key) {
   {
     const std::scoped_lock lock(mutex_);
-    if (abandoned_) {
+    if (abandoned_ || !job) {
       return;
     }
     waiting_.push_back({key, std::move(job)});
