@@ -182,7 +182,7 @@ inline std::string progressiveJpeg(const engine::Image& image, int scans) {
 // A progressive JPEG at the banners' bounds of as many scans as a banner may have, which costs the most that
 // such a picture can to decode: noise in arithmetic coding, every bit of every coefficient in a scan of its
 // own, from the highest that the coding allows down. Cut short at nine tenths if asked.
-inline std::string costlyJpeg(bool cutShort) {
+inline std::string costlyJpeg(bool cutShort, engine::PixelSize size = {1600, 960}) {
   constexpr int kTopBit = 10;
   constexpr int kBits = kTopBit + 1;
   constexpr int kAcScans = 100 - kBits;  // after the DC's
@@ -198,7 +198,7 @@ inline std::string costlyJpeg(bool cutShort) {
                bit == kTopBit ? 0 : bit + 1, bit);
     }
   }
-  const std::string file = jpegOfScans(noisy({1600, 960}), std::move(script), true);
+  const std::string file = jpegOfScans(noisy(size), std::move(script), true);
   return cutShort ? file.substr(0, file.size() * 9 / 10) : file;
 }
 
