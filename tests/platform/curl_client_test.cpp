@@ -124,7 +124,9 @@ class CurlClientTest : public testing::Test {
         return {"127.0.0.1"};
       }
       if (host.ends_with(".hangs.test")) {
+        const int query = ::socket(AF_INET, SOCK_DGRAM, 0);  // as a real lookup holds one
         freed.wait();
+        ::close(query);
       }
       return {};
     };
@@ -231,7 +233,7 @@ TEST_F(CurlClientTest, ARequestsTimeLimitCountsFromItsSending) {
     client.get(aheadUrl, [](const HttpResponse&) {});
     const auto sent = steady_clock::now();
     std::optional<steady_clock::duration> took;
-    client.get(url, limit, [&](const HttpResponse& response) {
+    client.get(url, limit, [&took, sent, ahead = ahead](const HttpResponse& response) {
       EXPECT_FALSE(response.received) << ahead;
       took = steady_clock::now() - sent;
     });
@@ -286,7 +288,7 @@ TEST_F(CurlClientTest, LookupsThatNeverAnswerHoldOnlyTheirPlaces) {
   EXPECT_LT(steady_clock::now() - sent, 2s);
   EXPECT_EQ(*lookupsBegun, kAtOnce);
   EXPECT_LE(mostThreads, threadsBefore + kAtOnce + 1);  // the lookups' and the transfers' own
-  EXPECT_LE(mostFiles, filesBefore + kAtOnce + 2);      // a socket for each place, and libcurl's wakeup
+  EXPECT_LE(mostFiles, filesBefore + kAtOnce + 2);      // a query for each place, and libcurl's wakeup
 
   const auto closing = steady_clock::now();
   client.reset();
