@@ -157,6 +157,7 @@ TEST_F(CurlClientTest, AnswersArriveWholeWhateverTheirStatus) {
   EXPECT_EQ(echo.body, "/echo?q=a+/b==\0\xFF"s);
 
   EXPECT_EQ(fetch(server->url("/to?url=/echo")).body, "/echo\0\xFF"s);
+  EXPECT_EQ(fetch(onHost("localhost", "/echo")).body, "/echo\0\xFF"s);  // through the system's lookup
   EXPECT_EQ(fetch(server->url("/full")).body.size(), kBodyLimit);
   EXPECT_EQ(fetch(server->url("/nothing")).status, 404);
 }
