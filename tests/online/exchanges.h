@@ -178,7 +178,7 @@ class Exchanges : public testing::Test {
   }
 
   void launch(const platform::HttpLimits& limits = {}, std::string localConfiguration = {}) {
-    http.emplace(limits);
+    http.emplace(limits, lookUp);
     const bool hasServer = localConfiguration.empty();
     game.emplace(app::Services{.platform = {equipment.package, equipment.images, equipment.renderer,
                                             equipment.typesetter, equipment.audio, *http},
@@ -365,6 +365,8 @@ class Exchanges : public testing::Test {
   std::optional<LoopbackServer> server;
 
   HeadlessPlatform equipment;
+  // How the client looks names up; set before the launch.
+  platform::Resolver lookUp = platform::lookUpAddresses;
   std::optional<platform::CurlClient> http;
   platform::SaveFile save;
   RecordingHost host;

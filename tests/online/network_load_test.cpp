@@ -1,29 +1,20 @@
-#include <cstdint>
-#include <string_view>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "online/exchanges.h"
+#include "support/crafted_pictures.h"
 
 namespace {
 
 using httplib::DataSink;
 using std::chrono::steady_clock;
-
-std::uint32_t crcOf(std::string_view bytes) {
-  constexpr std::uint32_t kPolynomial = 0xEDB88320U;
-  std::uint32_t crc = ~0U;
-  for (const char byte : bytes) {
-    crc ^= static_cast<std::uint8_t>(byte);
-    for (int bit = 0; bit < 8; ++bit) {
-      crc = (crc >> 1U) ^ (kPolynomial & (0U - (crc & 1U)));
-    }
-  }
-  return ~crc;
-}
-
-std::string bigEndian(std::uint32_t number) {
-  return {static_cast<char>(number >> 24U), static_cast<char>(number >> 16U), static_cast<char>(number >> 8U),
-          static_cast<char>(number)};
-}
 
 // A 2 by 2 PNG file of just under the size that a download may be: a private chunk that readers skip
 // fills it up. Its bytes cost the network, not the memory of a picture.
@@ -33,9 +24,8 @@ const std::string& nearlyTheLimitPng() {
     constexpr std::size_t kChunkFrame = 12;
     constexpr std::size_t kUnder = 1024;
     const std::size_t filler = platform::HttpLimits().bodyBytes - small.size() - kChunkFrame - kUnder;
-    const std::string kindAndData = "prVt" + std::string(filler, 'x');
-    const std::string chunk = bigEndian(filler) + kindAndData + bigEndian(crcOf(kindAndData));
-    return small.insert(small.size() - kChunkFrame, chunk);  // before the closing chunk
+    return small.insert(small.size() - kChunkFrame,
+                        crafted::pngChunk("prVt", std::string(filler, 'x')));  // before the closing chunk
   }();
   return png;
 }
@@ -62,7 +52,56 @@ TEST_F(NetworkLoad, TensOfThousandsOfBannersThatNeverAnswerHoldNeitherTheGameNor
   expectAnEasyStartAndClose(6s);
   EXPECT_EQ(g_Data.adBanners.size(), std::size_t{kBanners});
   EXPECT_GT(picturesServed, 0);
-  EXPECT_LE(picturesServed, static_cast<int>(platform::HttpLimits().transfersAtOnce));
+  // The banners' fetcher asks for four pictures at once, fewer than the client's transfers at once.
+  EXPECT_LE(picturesServed, 4);
+}
+
+int threads() {
+  const std::filesystem::directory_iterator entries("/proc/self/task");
+  return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+// The banners' addresses, each moved from this machine's address to a host name of its own.
+std::string onHostsOfTheirOwn(std::string banners) {
+  const std::string address = "127.0.0.1";
+  int host = 0;
+  for (auto at = banners.find(address); at != std::string::npos; at = banners.find(address, at)) {
+    banners.replace(at, address.size(), "banner" + std::to_string(host++) + ".hangs.test");
+  }
+  return banners;
+}
+
+// Each lookup that gives up keeps its place until it really ends, so hosts whose lookups never answer
+// hold no more than a few threads and files, however often their requests run out of time.
+TEST_F(NetworkLoad, HundredsOfBannersOnHostsWhoseLookupsHangHoldNeitherFilesThreadsNorTheClose) {
+  constexpr int kBanners = 400;
+  config.body = encoded(R"({"androad":)" + onHostsOfTheirOwn(bannerList(numberedNames("", kBanners))) + "}");
+  const auto begun = std::make_shared<std::atomic<int>>(0);
+  lookUp = [begun, hanging = hanging](const std::string&) {  // released when the test ends
+    ++*begun;
+    const int query = ::socket(AF_INET, SOCK_DGRAM, 0);  // as a real lookup holds one
+    hanging.wait();
+    ::close(query);
+    return std::vector<std::string>{};
+  };
+  launch({.total = 200ms});  // so that the fetcher gives up on its pictures every little while
+  int mostThreads = 0;
+  int mostFiles = 0;
+  runUntil(
+      [&] {
+        mostThreads = std::max(mostThreads, threads());
+        mostFiles = std::max(mostFiles, openFiles());
+        return false;
+      },
+      6s);
+  EXPECT_EQ(g_Data.adBanners.size(), std::size_t{kBanners});
+  EXPECT_LE(*begun, static_cast<int>(platform::HttpLimits().transfersAtOnce));
+  EXPECT_LT(mostThreads, 100);
+  EXPECT_LT(mostFiles, 100);
+  EXPECT_LT(timeToClose(), 2s);
+  const auto began = steady_clock::now();
+  http.reset();
+  EXPECT_LT(steady_clock::now() - began, 2s);
 }
 
 TEST_F(NetworkLoad, HundredsOfPicturesJustUnderTheDownloadLimitKeepEveryFrameShort) {

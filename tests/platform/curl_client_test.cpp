@@ -1,6 +1,7 @@
 #include "platform/net/curl_client.h"
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -25,6 +26,7 @@ using engine::HttpResponse;
 using httplib::DataSink;
 using httplib::Request;
 using httplib::Response;
+using std::chrono::steady_clock;
 
 constexpr std::size_t kBodyLimit = platform::HttpLimits().bodyBytes;
 
@@ -43,8 +45,9 @@ bool deliverUntil(platform::CurlClient& client, const std::function<bool()>& hol
   return holds();
 }
 
-HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = {}) {
-  platform::CurlClient client(limits);
+HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = {},
+                   const platform::Resolver& names = platform::lookUpAddresses) {
+  platform::CurlClient client(limits, names);
   std::vector<HttpResponse> answers;
   client.get(url, [&answers, caller = std::this_thread::get_id()](HttpResponse response) {
     EXPECT_EQ(std::this_thread::get_id(), caller);
@@ -54,6 +57,12 @@ HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = 
   deliverAll(client);
   EXPECT_EQ(answers.size(), 1U) << url;
   return answers.empty() ? HttpResponse{} : answers.front();
+}
+
+// How many threads or open files the process has now.
+int entriesIn(const char* folder) {
+  const std::filesystem::directory_iterator entries(folder);
+  return static_cast<int>(std::distance(begin(entries), end(entries)));
 }
 
 class CurlClientTest : public testing::Test {
@@ -89,9 +98,39 @@ class CurlClientTest : public testing::Test {
       count(-1);
       out.body = in.target;
     });
+    routes.Get("/hops", [](const Request& in, Response& out) {
+      const int left = std::stoi(in.get_param_value("n"));
+      out.body = "arrived";
+      if (left > 0) {
+        out.set_redirect("/hops?n=" + std::to_string(left - 1));
+      }
+    });
     server.emplace(routes);
   }
   ~CurlClientTest() override { released.set_value(); }
+
+  // The loopback server's URL of that path, on a host of that name.
+  [[nodiscard]] std::string onHost(const std::string& host, const std::string& path) const {
+    return server->url(path).replace(std::string_view("http://").size(), std::string_view("127.0.0.1").size(),
+                                     host);
+  }
+
+  // Looks names up as the tests want: "elsewhere.test" is this machine, a name under "hangs.test" answers
+  // nothing until the test ends, and no other has an address. Counts the lookups begun.
+  [[nodiscard]] platform::Resolver names() const {
+    return [begun = lookupsBegun, freed = freed](const std::string& host) -> std::vector<std::string> {
+      ++*begun;
+      if (host == "elsewhere.test") {
+        return {"127.0.0.1"};
+      }
+      if (host.ends_with(".hangs.test")) {
+        const int query = ::socket(AF_INET, SOCK_DGRAM, 0);  // as a real lookup holds one
+        freed.wait();
+        ::close(query);
+      }
+      return {};
+    };
+  }
 
   std::atomic<int> hung = 0;
   // How many requests the server holds at once, and the most it has held.
@@ -104,6 +143,7 @@ class CurlClientTest : public testing::Test {
   std::mutex counting;
   int inside = 0;
   int mostInside = 0;
+  std::shared_ptr<std::atomic<int>> lookupsBegun = std::make_shared<std::atomic<int>>(0);
   std::promise<void> released;
   std::shared_future<void> freed = released.get_future().share();
   httplib::Server routes;
@@ -117,6 +157,7 @@ TEST_F(CurlClientTest, AnswersArriveWholeWhateverTheirStatus) {
   EXPECT_EQ(echo.body, "/echo?q=a+/b==\0\xFF"s);
 
   EXPECT_EQ(fetch(server->url("/to?url=/echo")).body, "/echo\0\xFF"s);
+  EXPECT_EQ(fetch(onHost("localhost", "/echo")).body, "/echo\0\xFF"s);  // through the system's lookup
   EXPECT_EQ(fetch(server->url("/full")).body.size(), kBodyLimit);
   EXPECT_EQ(fetch(server->url("/nothing")).status, 404);
 }
@@ -152,6 +193,107 @@ TEST_F(CurlClientTest, ARequestsOwnTimeLimitEndsItAlone) {
   ASSERT_TRUE(deliverUntil(client, [&order] { return order.size() == 3; })) << order;
   EXPECT_EQ(order.front(), '-');
   EXPECT_EQ(std::set<char>(order.begin() + 1, order.end()), (std::set<char>{'s', 'l'}));
+}
+
+// The client follows redirects itself, looking each new host up as it looks up the first, five at most.
+TEST_F(CurlClientTest, RedirectsAreFollowedToOtherPathsAndHostsFiveAtMost) {
+  const std::string echo = "/echo\0\xFF"s;
+  const struct {
+    std::string url;
+    std::optional<std::string> body;
+  } cases[] = {
+      {server->url("/to?url=/echo"), echo},
+      {server->url("/to?url=" + onHost("elsewhere.test", "/echo")), echo},
+      {onHost("elsewhere.test", "/to?url=" + server->url("/echo")), echo},
+      {server->url("/to?url=" + onHost("nowhere.test", "/echo")), std::nullopt},
+      {server->url("/hops?n=5"), "arrived"},
+      {server->url("/hops?n=6"), std::nullopt},
+  };
+  for (const auto& [url, body] : cases) {
+    const HttpResponse response = fetch(url, {}, names());
+    EXPECT_EQ(response.received, body.has_value()) << url;
+    EXPECT_EQ(response.body, body.value_or("")) << url;
+  }
+}
+
+// A request's time counts from its sending: it ends then also while it waits for a place behind others,
+// and a transfer that starts late has only what is left of its time.
+TEST_F(CurlClientTest, ARequestsTimeLimitCountsFromItsSending) {
+  const struct {
+    const char* ahead;
+    std::string aheadUrl;
+    std::string url;
+    std::chrono::milliseconds limit;
+  } cases[] = {
+      {"a server that hangs", server->url("/hang"), server->url("/echo"), 300ms},
+      {"a lookup that hangs", onHost("one.hangs.test", "/echo"), server->url("/echo"), 300ms},
+      {"a slow server", server->url("/slow"), server->url("/slow"), 900ms},  // 300 ms left at its start
+  };
+  for (const auto& [ahead, aheadUrl, url, limit] : cases) {
+    platform::CurlClient client({.total = 1h, .transfersAtOnce = 1}, names());
+    client.get(aheadUrl, [](const HttpResponse&) {});
+    const auto sent = steady_clock::now();
+    std::optional<steady_clock::duration> took;
+    client.get(url, limit, [&took, sent, ahead = ahead](const HttpResponse& response) {
+      EXPECT_FALSE(response.received) << ahead;
+      took = steady_clock::now() - sent;
+    });
+    ASSERT_TRUE(deliverUntil(client, [&took] { return took.has_value(); })) << ahead;
+    EXPECT_GT(*took, limit - 50ms) << ahead;
+    EXPECT_LT(*took, 1500ms) << ahead;
+  }
+}
+
+TEST_F(CurlClientTest, TheClientsOwnTimeLimitCountsFromTheSendingToo) {
+  platform::CurlClient client({.total = 300ms, .transfersAtOnce = 1});
+  constexpr int kRequests = 10;
+  int ended = 0;
+  const auto sent = steady_clock::now();
+  for (int request = 0; request < kRequests; ++request) {
+    client.get(server->url("/hang"), [&ended](const HttpResponse& response) {
+      EXPECT_FALSE(response.received);
+      ++ended;
+    });
+  }
+  ASSERT_TRUE(deliverUntil(client, [&ended] { return ended == kRequests; }));
+  EXPECT_LT(steady_clock::now() - sent, 1500ms);  // one after the other, they would take 3 s
+}
+
+// Lookups that never answer keep their places until they end, however many hosts are asked for, so that
+// they pile up neither threads nor files. The requests still end at their time limits, those waiting
+// behind them too, and the client closes at once.
+TEST_F(CurlClientTest, LookupsThatNeverAnswerHoldOnlyTheirPlaces) {
+  constexpr auto kAtOnce = static_cast<int>(platform::HttpLimits().transfersAtOnce);
+  constexpr int kHosts = 200;
+  ASSERT_TRUE(fetch(server->url("/echo")).received);  // once the server has all its threads
+  const int threadsBefore = entriesIn("/proc/self/task");
+  const int filesBefore = entriesIn("/proc/self/fd");
+  std::optional<platform::CurlClient> client(std::in_place, platform::HttpLimits{}, names());
+  int ended = 0;
+  const auto note = [&ended](const HttpResponse& response) {
+    EXPECT_FALSE(response.received);
+    ++ended;
+  };
+  const auto sent = steady_clock::now();
+  for (int host = 0; host < kHosts; ++host) {  // ending one after the other, from 200 ms to 800 ms
+    client->get(onHost("banner" + std::to_string(host) + ".hangs.test", "/echo"), 200ms + host * 3ms, note);
+  }
+  client->get(server->url("/echo"), 300ms, note);
+  int mostThreads = 0;
+  int mostFiles = 0;
+  ASSERT_TRUE(deliverUntil(*client, [&] {
+    mostThreads = std::max(mostThreads, entriesIn("/proc/self/task"));
+    mostFiles = std::max(mostFiles, entriesIn("/proc/self/fd"));
+    return ended == kHosts + 1;
+  })) << ended;
+  EXPECT_LT(steady_clock::now() - sent, 2s);
+  EXPECT_EQ(*lookupsBegun, kAtOnce);
+  EXPECT_LE(mostThreads, threadsBefore + kAtOnce + 1);  // the lookups' and the transfers' own
+  EXPECT_LE(mostFiles, filesBefore + kAtOnce + 2);      // a query for each place, and libcurl's wakeup
+
+  const auto closing = steady_clock::now();
+  client.reset();
+  EXPECT_LT(steady_clock::now() - closing, 300ms);
 }
 
 // A loopback port whose queue of connections is full, so that a new one is never even accepted.
