@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "engine/pictures.h"
 #include "model/game_data.h"
 #include "online/banner_cache.h"
-#include "online/files.h"
 #include "online/server.h"
 #include "util/log.h"
 
@@ -67,7 +67,7 @@ void givePicture(const std::string& url, engine::Image image) {
 
 // Fetches the addresses in order, a few at a time, each from the cache or else from its server, until
 // the budget of pictures is spent. Lives as long as any of its errands, on the engine's thread but for
-// what it hands aside.
+// the cache, which only its work aside touches: what crosses between them is names and pictures.
 class Fetcher : public std::enable_shared_from_this<Fetcher> {
  public:
   explicit Fetcher(std::vector<std::string> addresses) : addresses_(std::move(addresses)) {}
@@ -75,20 +75,13 @@ class Fetcher : public std::enable_shared_from_this<Fetcher> {
   void start();
 
  private:
-  struct Saving {
-    std::optional<engine::Image> image;
-    std::optional<std::uintmax_t> written;  // when saved
-  };
-
   std::vector<std::string> cacheNames() const;
-  std::optional<std::string> cacheNameFor(const std::string& url) const;
+  bool isKept(const std::string& url) const;
   void begin();
   void fetchMore();
   void fetch(const std::string& url);
   void download(const std::string& url);
   void decodeAndSave(const std::string& url, std::string body);
-  void onSaved(const std::string& url, const std::optional<std::string>& name, std::uintmax_t room,
-               Saving saving);
   void done(const std::string& url, std::optional<engine::Image> image);
 
   std::vector<std::string> addresses_;
@@ -96,8 +89,8 @@ class Fetcher : public std::enable_shared_from_this<Fetcher> {
   std::size_t fetching_ = 0;
   std::size_t spent_ = 0;  // of the picture budget, by the addresses done
   const std::string folder_ = bridge::settings().cacheFolder;
-  CachedFiles cached_;
-  std::uintmax_t cacheTaken_ = 0;  // by the files kept and the saves under way
+  std::set<std::string> kept_;          // in the cache when it was tidied
+  std::unique_ptr<BannerCache> cache_;  // aside only; none when the folder cannot be used
 };
 
 std::vector<std::string> Fetcher::cacheNames() const {
@@ -110,8 +103,9 @@ std::vector<std::string> Fetcher::cacheNames() const {
   return names;
 }
 
-std::optional<std::string> Fetcher::cacheNameFor(const std::string& url) const {
-  return folder_.empty() ? std::nullopt : cacheNameOf(url);
+bool Fetcher::isKept(const std::string& url) const {
+  const auto name = cacheNameOf(url);
+  return name && kept_.contains(*name);
 }
 
 // The cache keeps only what this configuration names, so it is tidied before anything is read from it.
@@ -120,24 +114,20 @@ void Fetcher::start() {
     begin();
     return;
   }
-  engine::director().runAside([self = shared_from_this(), names = cacheNames()]() -> Finish {
-    return [self, kept = keepOnly(self->folder_, names, kCacheBounds)]() mutable {
-      self->cached_ = std::move(kept);
-      for (const auto& [name, size] : self->cached_) {
-        self->cacheTaken_ += size;
-      }
-      self->begin();
-    };
-  });
+  engine::director().runAside(
+      [self = shared_from_this(), names = cacheNames(), stop = engine::director().closing()]() -> Finish {
+        self->cache_ = BannerCache::keepOnly(self->folder_, names, kCacheBounds, stop);
+        return [self, kept = self->cache_ ? self->cache_->kept() : std::set<std::string>{}]() mutable {
+          self->kept_ = std::move(kept);
+          self->begin();
+        };
+      });
 }
 
 // Without a server, only the cache can give pictures.
 void Fetcher::begin() {
   if (!hasServer()) {
-    std::erase_if(addresses_, [this](const std::string& url) {
-      const auto name = cacheNameFor(url);
-      return !name || !cached_.contains(*name);
-    });
+    std::erase_if(addresses_, [this](const std::string& url) { return !isKept(url); });
   }
   fetchMore();
 }
@@ -152,23 +142,21 @@ void Fetcher::fetchMore() {
 }
 
 void Fetcher::fetch(const std::string& url) {
-  const auto name = cacheNameFor(url);
-  if (!name || !cached_.contains(*name)) {
+  if (!isKept(url)) {
     download(url);
     return;
   }
-  engine::director().runAside([self = shared_from_this(), &images = codec(),
-                               stop = engine::director().closing(), url,
-                               path = folder_ + '/' + *name]() -> Finish {
-    const auto file = readRegularFile(path, kCacheBounds.eachFile);
-    return [self, url, image = file ? decode(images, *file, stop) : std::nullopt]() mutable {
-      if (image) {
-        self->done(url, std::move(image));
-      } else {
-        self->download(url);
-      }
-    };
-  });
+  engine::director().runAside(
+      [self = shared_from_this(), &images = codec(), stop = engine::director().closing(), url]() -> Finish {
+        const auto file = self->cache_->read(*cacheNameOf(url));
+        return [self, url, image = file ? decode(images, *file, stop) : std::nullopt]() mutable {
+          if (image) {
+            self->done(url, std::move(image));
+          } else {
+            self->download(url);
+          }
+        };
+      });
 }
 
 void Fetcher::download(const std::string& url) {
@@ -181,41 +169,20 @@ void Fetcher::download(const std::string& url) {
   });
 }
 
-// A picture is kept in the cache only while the cache has room for it.
+// A picture is kept in the cache only while the cache has room for it, which the cache tells.
 void Fetcher::decodeAndSave(const std::string& url, std::string body) {
-  const auto name = cacheNameFor(url);
-  const std::uintmax_t free = kCacheBounds.total - std::min(cacheTaken_, kCacheBounds.total);
-  const std::uintmax_t room = name ? std::min(free, kCacheBounds.eachFile) : 0;
-  cacheTaken_ += room;
   engine::director().runAside([self = shared_from_this(), &images = codec(),
-                               stop = engine::director().closing(), url, name, room,
-                               body = std::move(body)]() -> Finish {
-    Saving saving{.image = decode(images, body, stop)};
-    if (saving.image && name) {
-      const auto bytes = images.encode(*saving.image, *name);
-      if (bytes && bytes->size() <= room && replaceFile(self->folder_, *name, *bytes)) {
-        saving.written = bytes->size();
-      }
+                               stop = engine::director().closing(), url, body = std::move(body)]() -> Finish {
+    std::optional<engine::Image> image = decode(images, body, stop);
+    const auto name = cacheNameOf(url);
+    if (image && name && !self->folder_.empty()) {
+      const auto bytes = images.encode(*image, *name);
+      const bool saved = bytes && self->cache_ && self->cache_->keep(*name, *bytes);
+      util::logLine(saved ? "cross===>> fileutils JPG SAVE SUCCESS !!"
+                          : "cross===>> fileutils JPG SAVE FAIL !!");
     }
-    return [self, url, name, room, saving = std::move(saving)]() mutable {
-      self->onSaved(url, name, room, std::move(saving));
-    };
+    return [self, url, image = std::move(image)]() mutable { self->done(url, std::move(image)); };
   });
-}
-
-void Fetcher::onSaved(const std::string& url, const std::optional<std::string>& name, std::uintmax_t room,
-                      Saving saving) {
-  cacheTaken_ -= room;
-  if (name && saving.image) {
-    util::logLine(saving.written ? "cross===>> fileutils JPG SAVE SUCCESS !!"
-                                 : "cross===>> fileutils JPG SAVE FAIL !!");
-  }
-  if (name && saving.written) {
-    std::uintmax_t& kept = cached_[*name];  // a file that could not be read is replaced
-    cacheTaken_ = cacheTaken_ - kept + *saving.written;
-    kept = *saving.written;
-  }
-  done(url, std::move(saving.image));
 }
 
 void Fetcher::done(const std::string& url, std::optional<engine::Image> image) {

@@ -1,11 +1,10 @@
-#include <sstream>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "online/banners.h"
 #include "online/exchanges.h"
+#include "online/planted_files.h"
 
 // What many banners, or files planted where their pictures are kept, may cost the game.
 namespace {
@@ -20,25 +19,10 @@ const std::string& largestPng() {
   return png;
 }
 
-std::string bytesOf(const fs::path& path) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return bytes.str();
-}
-
-std::set<std::string> filesIn(const std::string& folder) {
-  std::set<std::string> files;
-  std::error_code absent;
-  for (const auto& entry : fs::directory_iterator(folder, absent)) {
-    files.insert(entry.path().filename().string());
-  }
-  return files;
-}
-
 class BannerBudget : public Exchanges {
  protected:
   BannerBudget() {
-    cacheFolder = cache.file("ostrel");  // made when the first picture is kept
+    cacheFolder = cache.file(inside);    // made at the start
     routes.set_keep_alive_max_count(1);  // or the server's threads would be taken by idle connections
     picture = [this](const std::string& name, Response& out) {
       const int now = ++answering;
@@ -57,21 +41,29 @@ class BannerBudget : public Exchanges {
     expectTheCacheWithinBounds();
   }
 
-  // Nothing beside the cache folder, and in it only pictures within the bounds of a banner.
+  // The files in the game's folder but for its record.
+  std::set<std::string> filesIn() const {
+    std::set<std::string> files = cache.names(inside);
+    files.erase(std::string(online::kCacheRecord));
+    return files;
+  }
+
+  // Nothing beside the cache folder, and in it only pictures within the bounds of a banner, but for what
+  // others put there.
   void expectTheCacheWithinBounds() {
-    if (cacheFolder != cache.path()) {
-      EXPECT_THAT(filesIn(cache.path()), IsSubsetOf({"ostrel"}));
+    if (inside != ".") {
+      EXPECT_THAT(cache.names(), IsSubsetOf({inside}));
     }
     std::uintmax_t total = 0;
-    std::error_code absent;
-    for (const auto& entry : fs::directory_iterator(cacheFolder, absent)) {
-      if (entry.is_regular_file()) {
-        total += entry.file_size();
-        EXPECT_LE(entry.file_size(), engine::kMostBodyBytes) << entry.path();
-        const auto size = platform::PictureCodec().measure(bytesOf(entry.path()));
+    for (const std::string& name : filesIn()) {
+      const std::string path = cache.file(inside + '/' + name);
+      if (!others.contains(name) && fs::is_regular_file(fs::symlink_status(path))) {
+        total += fs::file_size(path);
+        EXPECT_LE(fs::file_size(path), engine::kMostBodyBytes) << name;
+        const auto size = platform::PictureCodec().measure(cache.read(inside + '/' + name));
         EXPECT_TRUE(size && std::max(size->width, size->height) <= online::kBannerPictures.longestSide &&
                     std::int64_t{size->width} * size->height <= online::kBannerPictures.mostPixels)
-            << entry.path();
+            << name;
       }
     }
     EXPECT_LE(total, kMostCacheBytes);
@@ -87,6 +79,8 @@ class BannerBudget : public Exchanges {
 
   std::atomic<int> answering = 0;
   std::atomic<int> mostAnswering = 0;
+  std::string inside = "ostrel";  // the game's folder, in the cache home
+  std::set<std::string> others;   // what the game did not write there
 };
 
 // Two hundred pictures of the largest size would take 1.2 GB; five fit in the budget, and the rest are
@@ -97,7 +91,7 @@ TEST_F(BannerBudget, ManyBannersAtTheBoundAreFetchedAFewAtATimeUntilTheBudgetIsS
   ASSERT_TRUE(runUntil([] { return picturedBanners().size() == 5; }));
   EXPECT_EQ(picturesServed, 5);
   EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(filesIn(cacheFolder).size(), 5U);
+  EXPECT_EQ(filesIn().size(), 5U);
   EXPECT_LT(timeToClose(), 2s);
 }
 
@@ -119,23 +113,22 @@ TEST_F(BannerBudget, BannersThatShareAnAddressShareOneDownloadAndOnePicture) {
   const std::set<const void*> sprites = spritesShown();
   ASSERT_EQ(sprites.size(), 1U);
   EXPECT_NE(*sprites.begin(), nullptr);
-  EXPECT_EQ(filesIn(cacheFolder), std::set<std::string>{"shared.png"});
+  EXPECT_EQ(filesIn(), std::set<std::string>{"shared.png"});
   EXPECT_LT(timeToClose(), 2s);
 }
 
-// Anyone may put files where the pictures are kept. None of them is read, followed or left to hold the
-// game, and what the banners no longer name goes.
+// Anyone may put files where the pictures are kept. None of them is read, followed, replaced or left to
+// hold the game, and what the banners no longer name goes.
 TEST_F(BannerBudget, FilesPlantedInTheCacheAreNeitherReadNorWrittenThrough) {
-  const TempFolder outside;
-  outside.write("precious", "kept");
+  inside = ".";
   cacheFolder = cache.path();
-  cache.write("stale.png", pictureNamed("stale.png"));
-  cache.write("huge.png", "");
-  fs::resize_file(cache.file("huge.png"), std::uintmax_t{1} << 30U);  // sparse: it takes no disk
-  fs::create_symlink("/dev/zero", cache.file("zero.png"));
-  fs::create_symlink(outside.file("precious"), cache.file("link.png"));
-  ASSERT_EQ(::mkfifo(cache.file("pipe.png").c_str(), 0600), 0);
-  fs::create_directory(cache.file("folder.png"));
+  serveBanners({"stale.png"});
+  launch();
+  ASSERT_TRUE(runUntil([this] { return filesIn() == std::set<std::string>{"stale.png"}; }));
+  game.reset();
+  const PlantedFiles planted(cache);
+  const std::vector<std::string> plantedNames = PlantedFiles::names();
+  others = {plantedNames.begin(), plantedNames.end()};
   // Lets a reader that waits on the pipe go on after a while, so that a game that waits shows as slow.
   const std::jthread writer([path = cache.file("pipe.png")](const std::stop_token& stop) {
     for (int tenth = 0; tenth < 30 && !stop.stop_requested(); ++tenth) {
@@ -146,18 +139,15 @@ TEST_F(BannerBudget, FilesPlantedInTheCacheAreNeitherReadNorWrittenThrough) {
     }
   });
   serveBanners({"huge.png", "zero.png", "pipe.png", "link.png", "folder.png", "plain.png"});
+  picturesServed = 0;
 
   watchTheStart(5s);
   ASSERT_TRUE(runUntil([] { return picturedBanners().size() == 6; }));
   EXPECT_EQ(picturesServed, 6);
   EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
-  EXPECT_EQ(filesIn(cacheFolder), (std::set<std::string>{"huge.png", "zero.png", "pipe.png", "link.png",
-                                                         "folder.png", "plain.png"}));
-  for (const char* name : {"huge.png", "zero.png", "pipe.png", "link.png"}) {
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cache.file(name)))) << name;
-  }
-  EXPECT_TRUE(fs::is_directory(cache.file("folder.png")));
-  EXPECT_EQ(outside.read("precious"), "kept");
+  EXPECT_EQ(filesIn(), (std::set<std::string>{"huge.png", "zero.png", "pipe.png", "link.png", "folder.png",
+                                              "plain.png"}));
+  planted.expectUntouched();
   EXPECT_LT(timeToClose(), 2s);
 }
 

@@ -22,6 +22,7 @@
 #include "app/game_application.h"
 #include "app/screens.h"
 #include "model/game_data.h"
+#include "online/banner_cache.h"
 #include "online/support.h"
 #include "support/headless_platform.h"
 #include "support/loopback_server.h"
@@ -325,11 +326,10 @@ class Exchanges : public testing::Test {
     return pictured;
   }
 
+  // The files in the cache folder but for the record of those that the game wrote.
   std::set<std::string> cachedFiles() const {
-    std::set<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
-      files.insert(entry.path().filename().string());
-    }
+    std::set<std::string> files = cache.names();
+    files.erase(std::string(online::kCacheRecord));
     return files;
   }
 

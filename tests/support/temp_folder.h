@@ -32,10 +32,10 @@ class TempFolder {
     return bytes.str();
   }
 
-  // The names of what lies directly in the folder.
-  [[nodiscard]] std::set<std::string> names() const {
+  // The names of what lies directly in the folder, or in a folder inside it.
+  [[nodiscard]] std::set<std::string> names(const std::string& inside = ".") const {
     std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(file(inside))) {
       found.insert(entry.path().filename().string());
     }
     return found;

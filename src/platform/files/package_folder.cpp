@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "util/log.h"
+#include "util/posix_file.h"
 
 namespace platform {
 namespace {
@@ -32,47 +32,12 @@ bool passes(int error) {
          error == ENOBUFS;
 }
 
-PackagedFile failure() {
-  return {.mayComeLater = passes(errno)};
-}
-
-// An open file, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(const fs::path& path) : value_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (value_ >= 0) {
-      ::close(value_);
-    }
-  }
-  [[nodiscard]] int value() const { return value_; }
-
- private:
-  int value_;
-};
-
-PackagedFile readWhole(const Descriptor& file) {
-  struct stat status {};
-  if (::fstat(file.value(), &status) != 0) {
-    return failure();
-  }
-  if (!S_ISREG(status.st_mode)) {
-    return {};
-  }
-  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t got = ::read(file.value(), bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno != EINTR) {
-      return failure();
-    }
-    if (got == 0) {
-      return {};  // shorter than it said: changed while read
-    }
-    done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
-  }
-  return {.bytes = std::move(bytes)};
+// The package's files are as large as it made them, so the bound is only the one of memory.
+PackagedFile readWhole(const fs::path& path) {
+  const util::Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  util::WholeFile whole =
+      file.isOpen() ? util::readWhole(file, SIZE_MAX - 1) : util::WholeFile{.error = errno};
+  return {.bytes = std::move(whole.bytes), .mayComeLater = passes(whole.error)};
 }
 
 }  // namespace
@@ -107,8 +72,7 @@ engine::PackagedFile PackageFolder::open(const std::string& name) const {
   if (!staysInside(name)) {
     return {};
   }
-  const Descriptor file(fs::path(folder_) / name);
-  return file.value() >= 0 ? readWhole(file) : failure();
+  return readWhole(fs::path(folder_) / name);
 }
 
 void PackageFolder::reportMissing(const std::string& name) {

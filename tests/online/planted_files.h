@@ -1,0 +1,92 @@
+#pragma once
+
+// Files that the player, or anyone, may have put where the game keeps its pictures.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
+
+// Under the names of pictures: a gigabyte that takes no disk, links to a device and to a file of the
+// player's, a pipe and a folder.
+class PlantedFiles {
+ public:
+  explicit PlantedFiles(const TempFolder& folder) : folder_(folder) {
+    namespace fs = std::filesystem;
+    outside.write("precious", "kept");
+    folder.write("huge.png", "");
+    fs::resize_file(folder.file("huge.png"), kHuge);
+    fs::create_symlink("/dev/zero", folder.file("zero.png"));
+    fs::create_symlink(outside.file("precious"), folder.file("link.png"));
+    EXPECT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0600), 0);
+    fs::create_directory(folder.file("folder.png"));
+  }
+
+  static std::vector<std::string> names() {
+    return {"huge.png", "zero.png", "link.png", "pipe.png", "folder.png"};
+  }
+
+  // Each is still what it was, and nothing was written through the link.
+  void expectUntouched() const {
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::symlink_status(folder_.file("huge.png")).type(), fs::file_type::regular);
+    EXPECT_EQ(fs::file_size(folder_.file("huge.png")), kHuge);
+    EXPECT_EQ(fs::read_symlink(folder_.file("zero.png")), "/dev/zero");
+    EXPECT_EQ(fs::read_symlink(folder_.file("link.png")), outside.file("precious"));
+    EXPECT_EQ(fs::symlink_status(folder_.file("pipe.png")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(folder_.file("folder.png")));
+    EXPECT_EQ(outside.read("precious"), "kept");
+  }
+
+  TempFolder outside;
+
+ private:
+  static constexpr std::uintmax_t kHuge = std::uintmax_t{1} << 30U;
+  const TempFolder& folder_;
+};
+
+// The player's own pictures and papers, by name, some under names that a server may use too.
+inline const std::map<std::string, std::string>& playersFiles() {
+  static const std::map<std::string, std::string> files{
+      {"holiday.png", "the player's holiday"}, {"photo.jpg", std::string(100'000, 'p')},
+      {"scan.jpeg", "a scanned letter"},       {"plain.png", "not the server's plain picture"},
+      {"notes.txt", "not a picture at all"},   {".unfinished-draft.png.abc123", "a file of the player's"},
+      {".ostrel-cache.png", "a near name"}};
+  return files;
+}
+
+inline void putPlayersFiles(const TempFolder& folder) {
+  for (const auto& [name, bytes] : playersFiles()) {
+    folder.write(name, bytes);
+  }
+}
+
+// Every one of the player's files holds what it held, byte for byte.
+inline void expectPlayersFilesAsTheyWere(const TempFolder& folder) {
+  for (const auto& [name, bytes] : playersFiles()) {
+    EXPECT_EQ(std::filesystem::symlink_status(folder.file(name)).type(), std::filesystem::file_type::regular)
+        << name;
+    EXPECT_EQ(folder.read(name), bytes) << name;
+  }
+}
+
+// That many empty files of the names that a game of old took for its own, made quickly.
+inline void plantEmptyFiles(const TempFolder& folder, int count) {
+  const int descriptor = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  for (int each = 0; each < count; ++each) {
+    const std::string name = (each % 2 == 0 ? "planted" : ".unfinished-") + std::to_string(each) + ".png";
+    const int file = ::openat(descriptor, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0) << name;
+    ::close(file);
+  }
+  ::close(descriptor);
+}
