@@ -35,7 +35,7 @@ TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
     runUntil([] { return false; }, 300ms);
     EXPECT_EQ(picturesServed, served);
     EXPECT_EQ(picturedBanners(), (std::vector<std::size_t>{0, 1, 4}));
-    EXPECT_EQ(cachedFiles(), (std::set<std::string>{"plain.png", "edge.png"}));
+    EXPECT_EQ(cache.names(), (std::set<std::string>{"plain.png", "edge.png"}));
   };
   expectPicturesAfter(5);
   launch();
@@ -54,7 +54,7 @@ TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) 
   for (const t_adbanner& banner : g_Data.adBanners) {
     EXPECT_FALSE(banner.sprite);
   }
-  EXPECT_TRUE(cachedFiles().empty());
+  EXPECT_TRUE(cache.names().empty());
 }
 
 // A picture just inside every bound, of the most pixels and scans, takes tens of milliseconds to decode,

@@ -27,7 +27,7 @@ TEST_F(LyingPictures, AreRefusedAwayFromTheFramesWithoutTakingMemoryOrHoldingThe
   expectAnEasyStart(5s);
   EXPECT_EQ(picturesServed, 1 + kCopies * std::ssize(crafted::lies()));
   EXPECT_EQ(picturedBanners(), std::vector<std::size_t>{0});
-  EXPECT_EQ(cachedFiles(), std::set<std::string>{"honest.png"});
+  EXPECT_EQ(cache.names(), std::set<std::string>{"honest.png"});
   EXPECT_LT(timeToClose(), 2s);
 }
 
