@@ -4,6 +4,7 @@
 #include "platform/files/package_folder.h"
 #include "platform/files/picture_codec.h"
 #include "support/all_descriptors_in_use.h"
+#include "support/crafted_pictures.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -60,6 +61,9 @@ TEST_F(ImageCodecTest, PngKeepsPremultipliedPixels) {
   const std::string file = encode(image, "a.png");
   EXPECT_EQ(codec.measure(file), image.size);
   EXPECT_EQ(codec.decode(file).value().pixels, image.pixels);
+
+  const Image noisy = crafted::noisy({37, 23});  // opaque, so premultiplying keeps it
+  EXPECT_EQ(codec.decode(encode(noisy, "noisy.png")).value().pixels, noisy.pixels);
 }
 
 TEST_F(ImageCodecTest, JpegIsMeasuredAndDecodesOpaque) {

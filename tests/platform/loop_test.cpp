@@ -1,10 +1,10 @@
-#include <ctime>
 #include <tuple>
 
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
 #include "packing/packed_pixels.h"
+#include "platform/files/work_limit.h"
 #include "platform/loop/frame_pacer.h"
 #include "platform/machine.h"
 #include "platform/net/curl_client.h"
@@ -164,12 +164,6 @@ struct CountingGame : engine::Application {
   int frames = 0;
 };
 
-std::chrono::nanoseconds threadTime() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 TEST_F(MainLoop, RunsSixtyFramesASecondAndSleepsBetweenThem) {
   const TempFolder package;
   platform::Machine machine({.size = PixelSize{400, 400}, .isOffscreen = true},
@@ -177,9 +171,9 @@ TEST_F(MainLoop, RunsSixtyFramesASecondAndSleepsBetweenThem) {
   platform::CurlClient http;
   CountingGame game(machine.platform(http));
   const auto began = std::chrono::steady_clock::now();
-  const auto busyBefore = threadTime();
+  const auto busyBefore = platform::threadTime();
   EXPECT_TRUE(machine.run(game));
-  const auto busy = threadTime() - busyBefore;
+  const auto busy = platform::threadTime() - busyBefore;
   const auto spent = std::chrono::steady_clock::now() - began;
   EXPECT_GE(spent, (CountingGame::kFrames - 1) * FramePacer::kFrame);
   EXPECT_LT(busy, spent / 4);

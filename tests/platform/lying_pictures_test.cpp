@@ -1,17 +1,30 @@
+#include <future>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "online/banners.h"
 #include "platform/files/formats.h"
 #include "platform/files/jpeg_markers.h"
 #include "platform/files/picture_codec.h"
+#include "platform/files/work_limit.h"
 #include "support/crafted_pictures.h"
 #include "support/process_measures.h"
 
 namespace {
 
 using engine::PixelSize;
+using namespace std::chrono_literals;
 
-// What a banner may be.
-constexpr engine::ImageBounds kBanner{.longestSide = 1600, .mostPixels = 960 * 1600, .mostScans = 100};
+constexpr engine::ImageBounds kBanner = online::kBannerPictures;
+
+// The decode's result, and the processor time that this thread spent on it.
+std::pair<std::optional<engine::Image>, std::chrono::nanoseconds> decodeTimed(
+    const std::string& file, const engine::ImageBounds& bounds, const std::stop_token& stop = {}) {
+  const auto before = platform::threadTime();
+  auto image = platform::PictureCodec().decodeWithin(file, bounds, stop);
+  return {std::move(image), platform::threadTime() - before};
+}
 
 TEST(LyingPictures, AreRefusedWithoutDecodingThemPastTheBounds) {
   const auto& lies = crafted::lies();
@@ -35,6 +48,46 @@ TEST(LyingPictures, ThoseJustInsideTheBoundsDecode) {
     const auto image = codec.decodeWithin(file, kBanner, {});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, codec.measure(file));
+  }
+}
+
+TEST(CostlyPictures, AreRefusedOrDecodedWithinTheirProcessorTime) {
+  for (const auto& [name, file] : crafted::costly()) {
+    const auto [image, spent] = decodeTimed(file, kBanner);
+    EXPECT_LT(spent, kBanner.mostWork + 500ms) << name;
+    if (image) {
+      EXPECT_EQ(image->size, platform::PictureCodec().measure(file)) << name;
+    }
+  }
+}
+
+// Those that cost much to decode, past a bound that no picture at the bounds could be decoded within.
+TEST(CostlyPictures, GiveUpOnceTheyHaveTakenTheirProcessorTime) {
+  engine::ImageBounds bounds = kBanner;
+  bounds.mostWork = 1ms;
+  for (const char* name : {"costly.jpg", "costly_cut.jpg", "slow_rows.png"}) {
+    const auto [image, spent] = decodeTimed(crafted::costly().at(name), bounds);
+    EXPECT_FALSE(image) << name;
+    EXPECT_LT(spent, 250ms) << name;
+  }
+}
+
+// As the game closes while a banner's picture is decoded aside: with no bound of time, only the stop ends it.
+TEST(CostlyPictures, AStopFromAnotherThreadEndsTheirDecodeSoon) {
+  engine::ImageBounds unbounded = kBanner;
+  unbounded.mostWork = {};
+  for (const char* name : {"costly.jpg", "slow_rows.png"}) {
+    const std::string& file = crafted::costly().at(name);
+    std::stop_source stop;
+    auto decoding =
+        std::async(std::launch::async, [&] { return decodeTimed(file, unbounded, stop.get_token()); });
+    std::this_thread::sleep_for(20ms);
+    stop.request_stop();
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(decoding.get().first) << name;
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms) << name;
+    EXPECT_FALSE(decodeTimed(file, unbounded, stop.get_token()).first)
+        << name << " with the stop asked before";
   }
 }
 

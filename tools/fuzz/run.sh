@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers (the fuzz preset, with clang) and runs each for SECONDS (60 by default), the banner
-# pictures from the inputs that banner_seeds.sh writes and within the memory limits their source gives.
+# pictures from the inputs that banner_seeds.sh and fuzz-banner-seeds write and within the memory limits their
+# source gives.
 # Stops at the first input that breaks one, which is left in build/fuzz/ to become a case in tests/.
 #   tools/fuzz/run.sh [SECONDS]
 set -euo pipefail
@@ -8,11 +9,12 @@ seconds=${1:-60}
 source "$(dirname "$0")/../../scripts/prepare.sh"
 fuzzers=(fuzz-server-answers fuzz-stored-values fuzz-opponent-message fuzz-banner-pictures)
 install_packages
-build fuzz "${fuzzers[@]}"
+build fuzz "${fuzzers[@]}" fuzz-banner-seeds
 
 out=$root/build/fuzz
 rm -rf "$out/corpus" && mkdir -p "$out/corpus"
 "$root/tools/fuzz/banner_seeds.sh" "$out/corpus/seeds" >/dev/null
+"$out/bin/fuzz-banner-seeds" "$out/corpus/seeds"
 for fuzzer in "${fuzzers[@]}"; do
   corpus=$out/corpus/$fuzzer limits=() inputs=()
   mkdir -p "$corpus"

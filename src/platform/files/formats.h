@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform.h"
+#include "platform/files/work_limit.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ struct DecodingLimits {
   // measured width.
   std::size_t workBytes = 0;
   int mostScans = 0;
+  WorkLimit work;
 };
 
 [[nodiscard]] std::optional<engine::Image> decodePng(std::string_view file, const DecodingLimits& limits);

@@ -1,9 +1,9 @@
 // libjpeg reports a fault by a long jump. The functions that may be jumped out of hold nothing that a
 // destructor would release: whatever they use is made before them and released after them.
 
-#include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include <jpeglib.h>
@@ -43,22 +43,27 @@ jpeg_error_mgr* quietErrors(JpegErrors& errors) {
   return &errors.manager;
 }
 
-// Stops the decoder at the scan past the limit, should it count scans where the header walk did not.
+// Stops the decoder at the scan past the limit, should it count scans where the header walk did not, and once
+// its work is up. libjpeg reports its progress at each row of blocks that it reads and each row it gives.
 struct ScanLimit {
   jpeg_progress_mgr manager{};
   int mostScans = 0;
+  const WorkLimit* work = nullptr;
 };
 
 void stopPastTheLimit(j_common_ptr codec) {
   const auto* decoder = reinterpret_cast<j_decompress_ptr>(codec);
-  if (decoder->input_scan_number > reinterpret_cast<ScanLimit*>(codec->progress)->mostScans) {
+  const auto& limit = *reinterpret_cast<ScanLimit*>(codec->progress);
+  if (decoder->input_scan_number > limit.mostScans || limit.work->reached()) {
     leave(codec);
   }
 }
 
 struct JpegDecoder {
-  explicit JpegDecoder(int mostScans)
-      : limit{.manager = {.progress_monitor = stopPastTheLimit}, .mostScans = mostScans} {
+  explicit JpegDecoder(const DecodingLimits& limits)
+      : limit{.manager = {.progress_monitor = stopPastTheLimit},
+              .mostScans = limits.mostScans,
+              .work = &limits.work} {
     decoder.err = quietErrors(errors);
   }
   JpegDecoder(const JpegDecoder&) = delete;
@@ -100,56 +105,23 @@ bool readPixels(JpegDecoder& jpeg, Image& image) {
     JSAMPROW row = image.pixels.data() + std::size_t{decoder.output_scanline} * rowBytes(image);
     jpeg_read_scanlines(&decoder, &row, 1);
   }
-  jpeg_finish_decompress(&decoder);
-  return true;
+  return true;  // and nothing after the last row is read: the destroy ends the decode
 }
 
-// Appends what the encoder writes to a string.
-struct StringDestination {
-  jpeg_destination_mgr manager{};
-  std::string bytes;
-  std::array<JOCTET, 4096> buffer{};
-};
-
-StringDestination& destinationOf(j_compress_ptr encoder) {
-  return *reinterpret_cast<StringDestination*>(encoder->dest);
-}
-
-void startWriting(j_compress_ptr encoder) {
-  StringDestination& destination = destinationOf(encoder);
-  destination.manager.next_output_byte = destination.buffer.data();
-  destination.manager.free_in_buffer = destination.buffer.size();
-}
-
-void keep(StringDestination& destination, std::size_t count) {
-  destination.bytes.append(reinterpret_cast<const char*>(destination.buffer.data()), count);
-}
-
-boolean passOnFullBuffer(j_compress_ptr encoder) {
-  keep(destinationOf(encoder), destinationOf(encoder).buffer.size());
-  startWriting(encoder);
-  return TRUE;
-}
-
-void finishWriting(j_compress_ptr encoder) {
-  StringDestination& destination = destinationOf(encoder);
-  keep(destination, destination.buffer.size() - destination.manager.free_in_buffer);
-}
-
+// The encoder, and the memory that it writes into and grows as it goes.
 struct JpegEncoder {
-  JpegEncoder() {
-    encoder.err = quietErrors(errors);
-    destination.manager = {.init_destination = startWriting,
-                           .empty_output_buffer = passOnFullBuffer,
-                           .term_destination = finishWriting};
-  }
+  JpegEncoder() { encoder.err = quietErrors(errors); }
   JpegEncoder(const JpegEncoder&) = delete;
   JpegEncoder& operator=(const JpegEncoder&) = delete;
-  ~JpegEncoder() { jpeg_destroy_compress(&encoder); }
+  ~JpegEncoder() {
+    jpeg_destroy_compress(&encoder);
+    std::free(bytes);
+  }
 
   jpeg_compress_struct encoder{};
   JpegErrors errors;
-  StringDestination destination;
+  unsigned char* bytes = nullptr;
+  unsigned long length = 0;
 };
 
 bool writePixels(JpegEncoder& jpeg, const Image& image, int quality) {
@@ -158,7 +130,7 @@ bool writePixels(JpegEncoder& jpeg, const Image& image, int quality) {
     return false;
   }
   jpeg_create_compress(&encoder);
-  encoder.dest = &jpeg.destination.manager;
+  jpeg_mem_dest(&encoder, &jpeg.bytes, &jpeg.length);
   encoder.image_width = static_cast<JDIMENSION>(image.size.width);
   encoder.image_height = static_cast<JDIMENSION>(image.size.height);
   encoder.input_components = kBytesPerPixel;
@@ -183,7 +155,7 @@ std::optional<Image> decodeJpeg(std::string_view file, const DecodingLimits& lim
   if (!layout || layout->frame != limits.size || layout->scans > limits.mostScans) {
     return std::nullopt;
   }
-  JpegDecoder jpeg(limits.mostScans);
+  JpegDecoder jpeg(limits);
   if (!readHeader(jpeg, file, limits.workBytes) || !isAsMeasured(jpeg.decoder, limits.size)) {
     return std::nullopt;
   }
@@ -196,7 +168,7 @@ std::optional<std::string> encodeJpeg(const Image& image, int quality) {
   if (!writePixels(jpeg, image, quality)) {
     return std::nullopt;
   }
-  return std::move(jpeg.destination.bytes);
+  return std::string(reinterpret_cast<const char*>(jpeg.bytes), jpeg.length);
 }
 
 }  // namespace platform

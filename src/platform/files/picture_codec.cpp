@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include "packing/packed_pixels.h"
 #include "platform/files/formats.h"
@@ -95,11 +96,12 @@ std::optional<Image> premultiplied(std::optional<Image> image) {
   return image;
 }
 
-std::optional<Image> decodeAs(std::string_view file, PixelSize size, int mostScans) {
+std::optional<Image> decodeAs(std::string_view file, PixelSize size, int mostScans, WorkLimit work) {
   const auto pixels = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
   const DecodingLimits limits{.size = size,
                               .workBytes = std::max(kLeastWorkBytes, kWorkBytesPerPixel * pixels),
-                              .mostScans = mostScans};
+                              .mostScans = mostScans,
+                              .work = std::move(work)};
   switch (formatOf(file)) {
     case Format::Packed: {
       Image image = clearImage(size);
@@ -124,17 +126,18 @@ std::optional<PixelSize> PictureCodec::measure(std::string_view file) const {
 
 std::optional<Image> PictureCodec::decode(std::string_view file) const {
   const auto size = measure(file);
-  return size ? decodeAs(file, *size, std::numeric_limits<int>::max()) : std::nullopt;
+  return size ? decodeAs(file, *size, std::numeric_limits<int>::max(), {}) : std::nullopt;
 }
 
 std::optional<Image> PictureCodec::decodeWithin(std::string_view file, const engine::ImageBounds& bounds,
-                                                const std::stop_token& /*stop*/) const {
+                                                const std::stop_token& stop) const {
+  WorkLimit work(stop, bounds.mostWork);  // from the first byte read
   const auto size = measure(file);
   if (!size || std::max(size->width, size->height) > bounds.longestSide ||
       std::int64_t{size->width} * size->height > bounds.mostPixels) {
     return std::nullopt;
   }
-  return decodeAs(file, *size, bounds.mostScans);
+  return decodeAs(file, *size, bounds.mostScans, std::move(work));
 }
 
 std::optional<std::string> PictureCodec::encode(const Image& image, std::string_view name) const {

@@ -59,18 +59,56 @@ void release(png_structp png, png_voidp data) {
 
 void sayNothing(png_structp /*png*/, png_const_charp /*message*/) {}
 
+// What the reader reads from, and what it may spend.
+struct Input {
+  std::string_view rest;
+  const WorkLimit* work = nullptr;
+  engine::PixelSize size;
+  bool rowsAreRead = false;
+};
+
+Input& inputOf(png_structp png) {
+  return *static_cast<Input*>(png_get_io_ptr(png));
+}
+
+// The last row has been read once libpng is past the last pass, or past the last row of a picture that is not
+// interlaced.
+bool pastTheLastRow(png_structp png, const Input& input) {
+  constexpr int kPasses = 7;
+  return png_get_current_pass_number(png) >= kPasses ||
+         std::cmp_greater_equal(png_get_current_row_number(png), input.size.height);
+}
+
+void stopPastTheLimit(png_structp png) {
+  if (inputOf(png).work->reached()) {
+    png_error(png, "the picture costs too much");
+  }
+}
+
+// libpng would go on to inflate all the rest of the data after the last row, which may be gigabytes: that is
+// never read, nor the chunks that follow it.
 void readBytes(png_structp png, png_bytep data, std::size_t length) {
-  auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
-  if (rest.size() < length) {
+  Input& input = inputOf(png);
+  if (pastTheLastRow(png, input)) {
+    input.rowsAreRead = true;
+    png_error(png, "the rows are read");
+  }
+  stopPastTheLimit(png);
+  if (input.rest.size() < length) {
     png_error(png, "the file ends too soon");
   }
-  std::memcpy(data, rest.data(), length);
-  rest.remove_prefix(length);
+  std::memcpy(data, input.rest.data(), length);
+  input.rest.remove_prefix(length);
+}
+
+void checkRow(png_structp png, png_uint_32 /*row*/, int /*pass*/) {
+  stopPastTheLimit(png);
 }
 
 class PngReader {
  public:
-  PngReader(std::string_view file, std::size_t workBytes) : rest_(file), budget_{workBytes} {
+  PngReader(std::string_view file, const DecodingLimits& limits)
+      : input_{.rest = file, .work = &limits.work, .size = limits.size}, budget_{limits.workBytes} {
     png_ = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, leave, sayNothing, &budget_, allocate,
                                     release);
     info_ = png_ == nullptr ? nullptr : png_create_info_struct(png_);
@@ -87,7 +125,8 @@ class PngReader {
     png_set_user_limits(png_, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height));
     png_set_chunk_malloc_max(png_, budget_.left);
     png_set_chunk_cache_max(png_, kMostKeptChunks);
-    png_set_read_fn(png_, &rest_, readBytes);
+    png_set_read_fn(png_, &input_, readBytes);
+    png_set_read_status_fn(png_, checkRow);
     png_read_info(png_, info_);
     png_set_expand(png_);
     png_set_strip_16(png_);
@@ -102,60 +141,25 @@ class PngReader {
 
   bool readRows(png_bytepp rows) {
     if (setjmp(png_jmpbuf(png_)) != 0) {
-      return false;
+      return input_.rowsAreRead;
     }
     png_read_image(png_, rows);
     return true;
   }
 
  private:
-  std::string_view rest_;
+  Input input_;
   Budget budget_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };
 
-void appendBytes(png_structp png, png_bytep data, std::size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-void flushNothing(png_structp /*png*/) {}
-
-class PngWriter {
- public:
-  PngWriter() {
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, leave, sayNothing);
-    info_ = png_ == nullptr ? nullptr : png_create_info_struct(png_);
-  }
-  PngWriter(const PngWriter&) = delete;
-  PngWriter& operator=(const PngWriter&) = delete;
-  ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
-
-  bool write(engine::PixelSize size, png_bytepp rows, std::string& bytes) {
-    if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) {
-      return false;
-    }
-    png_set_write_fn(png_, &bytes, appendBytes, flushNothing);
-    png_set_IHDR(png_, info_, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png_, info_);
-    png_write_image(png_, rows);
-    png_write_end(png_, nullptr);
-    return true;
-  }
-
- private:
-  png_structp png_ = nullptr;
-  png_infop info_ = nullptr;
-};
-
-// libpng takes the rows as pointers, to write as well as to read.
-std::vector<png_bytep> rowsOf(const Image& image) {
+// libpng takes the rows as pointers.
+std::vector<png_bytep> rowsOf(Image& image) {
   std::vector<png_bytep> rows;
   rows.reserve(static_cast<std::size_t>(image.size.height));
   for (int y = 0; y < image.size.height; ++y) {
-    rows.push_back(const_cast<png_bytep>(image.pixels.data()) +
+    rows.push_back(image.pixels.data() +
                    static_cast<std::size_t>(rowBytes(image)) * static_cast<std::size_t>(y));
   }
   return rows;
@@ -164,7 +168,7 @@ std::vector<png_bytep> rowsOf(const Image& image) {
 }  // namespace
 
 std::optional<Image> decodePng(std::string_view file, const DecodingLimits& limits) {
-  PngReader reader(file, limits.workBytes);
+  PngReader reader(file, limits);
   if (!reader.readHeader(limits.size)) {
     return std::nullopt;
   }
@@ -174,10 +178,18 @@ std::optional<Image> decodePng(std::string_view file, const DecodingLimits& limi
 }
 
 std::optional<std::string> encodePng(const Image& image) {
-  std::string bytes;
-  PngWriter writer;
-  std::vector<png_bytep> rows = rowsOf(image);
-  return writer.write(image.size, rows.data(), bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.size.width);
+  png.height = static_cast<png_uint_32>(image.size.height);
+  png.format = PNG_FORMAT_RGBA;
+  std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
+  png_alloc_size_t length = bytes.size();
+  if (png_image_write_to_memory(&png, bytes.data(), &length, 0, image.pixels.data(), 0, nullptr) == 0) {
+    return std::nullopt;
+  }
+  bytes.resize(length);
+  return bytes;
 }
 
 }  // namespace platform
