@@ -4,6 +4,7 @@
 #include "app/screens.h"
 #include "model/game_data.h"
 #include "online/configuration.h"
+#include "online/decoding_budget.h"
 #include "scenes/frontend/boot/boot_scene.h"
 #include "text/language.h"
 #include "ui/metrics.h"
@@ -15,7 +16,8 @@ GameApplication::GameApplication(const Services& services)
     : GameSurroundings(services),
       Application(services.platform),
       saveFile_(services.save),
-      connection_(services.host, *this, services.settings) {
+      connection_(services.host, *this, services.settings),
+      decodingBudget_(online::DecodingBudget::beginStart()) {
   reseedRandom();
   g_Data.beginLaunch(*this);
 }

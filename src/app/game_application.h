@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/game_surroundings.h"
 #include "app/services.h"
 #include "bridge/connection.h"
@@ -7,6 +9,9 @@
 
 namespace ui {
 enum class Screen;
+}
+namespace online {
+class DecodingBudget;
 }
 
 namespace app {
@@ -48,6 +53,8 @@ class GameApplication : private GameSurroundings, private bridge::Game, public e
 
   platform::SaveFile& saveFile_;
   bridge::Connection connection_;
+  // What the server's pictures may still cost the processor in this start.
+  std::shared_ptr<online::DecodingBudget> decodingBudget_;
 };
 
 }  // namespace app

@@ -24,14 +24,18 @@ Value toValue(std::string_view text) {
   return std::string(text);
 }
 
-template <typename... Args>
-std::optional<Value> send(Method method, Args... args) {
+std::optional<Value> sendValues(Method method, bridge::Arguments arguments) {
   const Connection* const connection = Connection::current();
   if (connection == nullptr) {
     return std::nullopt;
   }
-  const std::array<Value, sizeof...(Args)> arguments{toValue(args)...};
   return connection->host().call(method, arguments);
+}
+
+template <typename... Args>
+std::optional<Value> send(Method method, Args... args) {
+  const std::array<Value, sizeof...(Args)> arguments{toValue(args)...};
+  return sendValues(method, arguments);
 }
 
 template <typename T, typename... Args>
@@ -52,8 +56,10 @@ bool checkingEEAUserJNI() {
 void androidFirstSaveJNI() {
   send(Method::AndroidFirstSave);
 }
-void setConfigJSONOnJAVAJNI(std::string_view json) {
-  send(Method::SetConfigJSONOnJAVA, json);
+// The configuration may be megabytes, which move to the host rather than being copied.
+void setConfigJSONOnJAVAJNI(std::string json) {
+  const std::array<Value, 1> arguments{std::move(json)};
+  sendValues(Method::SetConfigJSONOnJAVA, arguments);
 }
 std::string getVersionStrJNI() {
   return ask<std::string>(Method::GetVersionStr, "0.0");

@@ -20,7 +20,7 @@ using SquadMessage = std::array<std::int32_t, 18>;
 void GameStartWithUserConsentJNI();
 [[nodiscard]] bool checkingEEAUserJNI();  // false
 void androidFirstSaveJNI();
-void setConfigJSONOnJAVAJNI(std::string_view json);
+void setConfigJSONOnJAVAJNI(std::string json);
 [[nodiscard]] std::string getVersionStrJNI();    // "0.0"
 [[nodiscard]] std::string getStoreNameStrJNI();  // "google"
 [[nodiscard]] bool isOnlineJNI();                // true

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/pictures.h"
 #include "model/game_data.h"
 #include "online/banner_cache.h"
+#include "online/decoding_budget.h"
 #include "online/server.h"
 #include "util/log.h"
 
@@ -35,32 +37,29 @@ const engine::ImageCodec& codec() {
   return engine::director().platform().images;
 }
 
-// A small file can claim a picture of gigabytes, so its header is read first.
+// A small file can claim a picture of gigabytes, so its header is read first. Each decode has a share of
+// the processor time that all of this start's pictures may take together.
 std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file,
                                     const std::stop_token& stop) {
-  return images.decodeWithin(file, kBannerPictures, stop);
-}
-
-// The addresses of the banners, each once, in the order of the banners.
-std::vector<std::string> addressesOfBanners() {
-  std::vector<std::string> addresses;
-  std::unordered_set<std::string_view> seen;
-  for (const t_adbanner& banner : g_Data.adBanners) {
-    if (!banner.imgUrl.empty() && seen.insert(banner.imgUrl).second) {
-      addresses.push_back(banner.imgUrl);
-    }
+  const auto budget = DecodingBudget::current();
+  if (!budget) {
+    return std::nullopt;
   }
-  return addresses;
+  return budget->charge([&](std::chrono::milliseconds mostWork) {
+    engine::ImageBounds bounds = kBannerPictures;
+    bounds.mostWork = std::min(bounds.mostWork, mostWork);
+    return images.decodeWithin(file, bounds, stop);
+  });
 }
 
 // The prefix keeps an address from taking the place of a packaged picture. Banners that share an address
-// share its one picture.
-void givePicture(const std::string& url, engine::Image image) {
+// share its one picture. The list may have been replaced since the index was made.
+void givePicture(const std::vector<std::size_t>& shownBy, const std::string& url, engine::Image image) {
   const auto sprite =
       std::make_shared<engine::Frame>(engine::director().pictures().add("banner " + url, std::move(image)));
-  for (t_adbanner& banner : g_Data.adBanners) {
-    if (banner.imgUrl == url) {
-      banner.sprite = sprite;
+  for (const std::size_t banner : shownBy) {
+    if (banner < g_Data.adBanners.size() && g_Data.adBanners[banner].imgUrl == url) {
+      g_Data.adBanners[banner].sprite = sprite;
     }
   }
 }
@@ -70,7 +69,8 @@ void givePicture(const std::string& url, engine::Image image) {
 // the cache, which only its work aside touches: what crosses between them is names and pictures.
 class Fetcher : public std::enable_shared_from_this<Fetcher> {
  public:
-  explicit Fetcher(std::vector<std::string> addresses) : addresses_(std::move(addresses)) {}
+  explicit Fetcher(BannerIndex banners)
+      : addresses_(std::move(banners.addresses)), shownBy_(std::move(banners.shownBy)) {}
 
   void start();
 
@@ -85,6 +85,7 @@ class Fetcher : public std::enable_shared_from_this<Fetcher> {
   void done(const std::string& url, std::optional<engine::Image> image);
 
   std::vector<std::string> addresses_;
+  std::unordered_map<std::string, std::vector<std::size_t>> shownBy_;
   std::size_t next_ = 0;
   std::size_t fetching_ = 0;
   std::size_t spent_ = 0;  // of the picture budget, by the addresses done
@@ -189,15 +190,31 @@ void Fetcher::done(const std::string& url, std::optional<engine::Image> image) {
   --fetching_;
   spent_ += std::max(kLeastCost, image ? image->pixels.size() : 0);
   if (image) {
-    givePicture(url, std::move(*image));
+    givePicture(shownBy_[url], url, std::move(*image));
   }
   fetchMore();
 }
 
 }  // namespace
 
-void fetchBannerPictures() {
-  std::make_shared<Fetcher>(addressesOfBanners())->start();
+BannerIndex indexOf(const std::vector<t_adbanner>& banners) {
+  BannerIndex index;
+  for (std::size_t banner = 0; banner < banners.size(); ++banner) {
+    const std::string& url = banners[banner].imgUrl;
+    if (url.empty()) {
+      continue;
+    }
+    auto& shownBy = index.shownBy[url];
+    if (shownBy.empty()) {
+      index.addresses.push_back(url);
+    }
+    shownBy.push_back(banner);
+  }
+  return index;
+}
+
+void fetchBannerPictures(BannerIndex banners) {
+  std::make_shared<Fetcher>(std::move(banners))->start();
 }
 
 }  // namespace online

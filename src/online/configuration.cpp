@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "bridge/requests.h"
 #include "bridge/settings.h"
+#include "engine/director.h"
 #include "online/banners.h"
 #include "online/json.h"
 #include "online/server.h"
@@ -85,11 +92,76 @@ void readAdvertising(GameData& data, const json::Value& answer, std::string_view
   }
 }
 
-void onHttpReqCompleted(const engine::HttpResponse& response) {
-  if (isOk(response)) {
-    readJSON(base64_decode(response.body));
+// The fields that a configuration sets.
+auto configured(GameData& data) {
+  return std::tuple_cat(configuredValues(data), std::tie(data.adBanners));
+}
+
+// What a configuration becomes before it touches the game: a record of its own, of which only the
+// configured fields count, the index of its banners, and the text for the host.
+struct Read {
+  GameData values;
+  BannerIndex banners;
+  std::string text;
+};
+
+// Touches nothing of the game, so that it may run on any thread.
+std::optional<Read> readConfiguration(std::string text, std::string_view storeName) {
+  const auto answer = json::parseObject(text);
+  if (!answer) {
+    return std::nullopt;
   }
-  g_Data.netBusy = false;
+  std::optional<Read> read{{.text = std::move(text)}};
+  readNotice(read->values, *answer);
+  readCoupon(read->values, *answer);
+  readPresent(read->values, *answer);
+  readEvents(read->values, *answer);
+  readDailyBonus(read->values, *answer);
+  readAdvertising(read->values, *answer, storeName);
+  read->banners = indexOf(read->values.adBanners);
+  return read;
+}
+
+// Costs the same whatever the configuration holds, but for the banners that it replaces.
+void moveInto(GameData& data, GameData& values) {
+  [&]<typename... Fields>(std::tuple<Fields&...> to, std::tuple<Fields&...> from) {
+    [&]<std::size_t... Field>(std::index_sequence<Field...>) {
+      ((std::get<Field>(to) = std::move(std::get<Field>(from))), ...);
+    }
+    (std::index_sequence_for<Fields...>());
+  }(configured(data), configured(values));
+}
+
+// The steps that apply what was read, each small, in order.
+std::vector<std::function<void()>> stepsToApply(const std::shared_ptr<Read>& read) {
+  std::vector<std::function<void()>> steps;
+  steps.emplace_back([read] { moveInto(g_Data, read->values); });
+  steps.emplace_back([read] { fetchBannerPictures(std::move(read->banners)); });
+  steps.emplace_back([read] { setConfigJSONOnJAVAJNI(std::exchange(read->text, {})); });
+  return steps;
+}
+
+// The answer is decoded and read on the director's thread aside, and applied in steps that the director
+// spreads over frames, so that however long it is no frame waits for it.
+void onHttpReqCompleted(engine::HttpResponse response) {
+  if (!isOk(response)) {
+    g_Data.netBusy = false;
+    return;
+  }
+  engine::director().runAside(
+      [body = std::move(response.body), store = getStoreNameStrJNI()]() -> std::function<void()> {
+        auto answer = std::make_shared<std::optional<Read>>(readConfiguration(base64_decode(body), store));
+        return [answer] {
+          std::vector<std::function<void()>> steps;
+          if (*answer) {
+            steps = stepsToApply(std::make_shared<Read>(std::move(**answer)));
+          }
+          steps.emplace_back([] { g_Data.netBusy = false; });
+          for (auto& step : steps) {
+            engine::director().post(std::move(step));
+          }
+        };
+      });
 }
 
 }  // namespace
@@ -105,25 +177,21 @@ void configReq() {
   ask("/Velbrook/config.php", "cfg=" + bridge::settings().credential, onHttpReqCompleted, kTimeLimit);
 }
 
+// The packaged configuration is small, and the first screen reads it as it is built.
 void readJSON(std::string_view text) {
-  if (applyConfiguration(g_Data, text, getStoreNameStrJNI())) {
-    fetchBannerPictures();
-    setConfigJSONOnJAVAJNI(text);
+  if (auto values = readConfiguration(std::string(text), getStoreNameStrJNI())) {
+    for (const auto& step : stepsToApply(std::make_shared<Read>(std::move(*values)))) {
+      step();
+    }
   }
 }
 
 bool applyConfiguration(GameData& data, std::string_view text, std::string_view storeName) {
-  const auto answer = json::parseObject(text);
-  if (!answer) {
-    return false;
+  auto values = readConfiguration(std::string(text), storeName);
+  if (values) {
+    moveInto(data, values->values);
   }
-  readNotice(data, *answer);
-  readCoupon(data, *answer);
-  readPresent(data, *answer);
-  readEvents(data, *answer);
-  readDailyBonus(data, *answer);
-  readAdvertising(data, *answer, storeName);
-  return true;
+  return values.has_value();
 }
 
 std::string removeSlashR(std::string_view text) {

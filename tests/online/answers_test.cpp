@@ -46,16 +46,7 @@ TEST_F(Configuration, AnAnswerReplacesEveryValueAndAMemberOfTheWrongKindCountsAs
   EXPECT_EQ(data.ad_percent_boss, 0);
 }
 
-auto configured(const GameData& data) {
-  return std::tie(data.notice_Kr, data.notice_En, data.notice_Ja, data.notice_on_ios, data.notice_on_andro,
-                  data.coupon_msg_Kr, data.coupon_msg_En, data.coupon_code, data.coupon_reward_type,
-                  data.coupon_reward_count, data.coupon_ios_hide, data.present_s2_msg_Kr,
-                  data.present_s2_msg_En, data.present_s2_msg_Ja, data.present_s2_code,
-                  data.present_s2_reward_type, data.present_s2_reward_count, data.cube_bonus_percent,
-                  data.gacha_sale_percent, data.rate2x_giantboss, data.rate2x_cubedoor, data.kate_season2_on,
-                  data.daily_on, data.daily_msg_Kr, data.daily_msg_En, data.daily_msg_Ja,
-                  data.ad_percent_boss, data.ad_percent_supply);
-}
+using online::configuredValues;
 
 // Without a server the game runs on the packaged answer: a new game's values, with the daily bonus on.
 TEST_F(Configuration, ThePackagedOneNamesEveryMemberAtANewGamesValue) {
@@ -64,12 +55,12 @@ TEST_F(Configuration, ThePackagedOneNamesEveryMemberAtANewGamesValue) {
   rapidjson::Document members;
   members.Parse(text->c_str());
   ASSERT_TRUE(members.IsObject());
-  EXPECT_EQ(members.MemberCount(), std::tuple_size_v<decltype(configured(data))>);
+  EXPECT_EQ(members.MemberCount(), std::tuple_size_v<decltype(configuredValues(data))>);
 
   GameData expected = reloaded();
   expected.daily_on = true;
   ASSERT_TRUE(online::applyConfiguration(data, *text, "android"));
-  EXPECT_EQ(configured(data), configured(expected));
+  EXPECT_EQ(configuredValues(data), configuredValues(expected));
   EXPECT_TRUE(data.adBanners.empty());
 }
 
@@ -106,9 +97,9 @@ TEST_F(Configuration, TheStoreChoosesTheBannersAndALinklessOneIsSkipped) {
       R"({"amazonad":[{"adlink":"a","adimgurl":"u"}],"galaxyad":[{"adlink":"g","adimgurl":"u"}],)"
       R"("androad":[{"adlink":"\\\/","adimgurl":"u"},{"adlink":"","adimgurl":"u"},3,{"adimgurl":"u"},)"
       R"({"adlink":"b"}]})";
+  // Each answer replaces the banners of the one before.
   for (const auto& [store, links] : std::vector<std::pair<const char*, std::vector<std::string>>>{
            {"amazon", {"a"}}, {"galaxy", {"g"}}, {"Amazon", {"/", "b"}}, {"", {"/", "b"}}}) {
-    data.adBanners.clear();
     ASSERT_TRUE(online::applyConfiguration(data, kAnswer, store));
     std::vector<std::string> found;
     for (const t_adbanner& banner : data.adBanners) {
@@ -116,6 +107,8 @@ TEST_F(Configuration, TheStoreChoosesTheBannersAndALinklessOneIsSkipped) {
     }
     EXPECT_EQ(found, links) << store;
   }
+  ASSERT_TRUE(online::applyConfiguration(data, "{}", "android"));
+  EXPECT_TRUE(data.adBanners.empty());
 }
 
 TEST_F(Configuration, EveryBannerIsKeptInItsOrder) {

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <limits>
@@ -24,6 +23,7 @@
 #include "model/game_data.h"
 #include "online/banner_cache.h"
 #include "online/support.h"
+#include "support/crafted_pictures.h"
 #include "support/headless_platform.h"
 #include "support/loopback_server.h"
 #include "support/process_measures.h"
@@ -65,10 +65,7 @@ inline std::string questionIn(const Request& request) {
 
 // The bytes of a PNG file with a picture of that size.
 inline std::string pngOf(engine::PixelSize size) {
-  const TempFolder folder;
-  const engine::Image image{size, std::vector<std::uint8_t>(4U * size.width * size.height, 255)};
-  EXPECT_TRUE(platform::PictureCodec().save(image, folder.file("picture.png")));
-  return folder.read("picture.png");
+  return platform::PictureCodec().encode(crafted::flat(size), "picture.png").value();
 }
 
 // Some tens of kilobytes that unpack to 64 MiB.
@@ -163,12 +160,18 @@ class Exchanges : public testing::Test {
     int status = 200;
     std::string body;
     bool hangs = false;
+    std::shared_future<void> heldUntil;  // when valid, the answer waits for it
     std::vector<std::string> questions;
   };
 
   void serve(Page& page, const Request& in, Response& out) {
     std::unique_lock lock(mutex);
     page.questions.push_back(questionIn(in));
+    if (const std::shared_future<void> held = page.heldUntil; held.valid()) {
+      lock.unlock();
+      held.wait();
+      lock.lock();
+    }
     if (page.hangs) {
       lock.unlock();
       hanging.wait();

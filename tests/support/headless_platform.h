@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -32,7 +33,7 @@ class NotingAudio : public engine::Audio {
   std::vector<std::string> notes;
 };
 
-// The real codec, which notes the threads that decoded pictures from outside.
+// The real codec, which notes the threads that decoded pictures from outside, and counts those decodes.
 class NotingCodec : public platform::PictureCodec {
  public:
   [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
@@ -42,8 +43,11 @@ class NotingCodec : public platform::PictureCodec {
       const std::scoped_lock lock(mutex_);
       decoders_.insert(std::this_thread::get_id());
     }
+    ++decodes;
     return PictureCodec::decodeWithin(file, bounds, stop);
   }
+
+  mutable std::atomic<int> decodes = 0;
 
   [[nodiscard]] bool hasDecodedOn(std::thread::id thread) const {
     const std::scoped_lock lock(mutex_);
