@@ -11,10 +11,11 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 # The build folder has the shape of an installation, so the programs find the package the same way
-# in both: at ../share/ostrel from where they stand.
+# in both: at ../share/games/ostrel from where they stand (platform/files/package_folder.cpp). Not in
+# share/ostrel, where the desktop keeps the player's save.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
-set(OSTREL_PACKAGE_DIR ${CMAKE_BINARY_DIR}/share/ostrel)
+set(OSTREL_PACKAGE_DIR ${CMAKE_BINARY_DIR}/share/games/ostrel)
 set(OSTREL_DESKTOP_ICON ${CMAKE_BINARY_DIR}/desktop/ostrel.png)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror)

@@ -21,12 +21,12 @@ std::string languageList() {
 }
 
 // The desktop's convention: the variable when it names an absolute folder, else that folder in the home,
-// else none.
+// else none. A relative folder would follow wherever the game was started from, so it counts as none.
 std::string xdgFolder(const char* variable, const char* inHome) {
   if (const std::string folder = util::environment(variable); folder.starts_with('/')) {
     return folder + "/ostrel";
   }
-  if (const std::string home = util::environment("HOME"); !home.empty()) {
+  if (const std::string home = util::environment("HOME"); home.starts_with('/')) {
     return home + inHome + "/ostrel";
   }
   return {};

@@ -6,6 +6,7 @@
 #include "app/entry.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_host.h"
+#include "desktop/installation.h"
 #include "platform/machine.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int kLargeBlockBytes = 1 << 20;
 
 void play(const desktop::Options& options) {
   const platform::PackageFolder package;
+  desktop::keepApart(options.saveFolder,
+                     {.program = platform::runningProgram(), .package = package.folder()});
   platform::SaveFile save = app::openSave(options.saveFolder);
   desktop::DesktopHost host(
       save,

@@ -1,9 +1,15 @@
 #include "platform/machine.h"
 
+#include <array>
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "platform/loop/frame_pacer.h"
 #include "platform/loop/window_events.h"
@@ -16,6 +22,55 @@ namespace {
 // The box breaks no line of itself and gives a character about seven pixels: sixty of them stay inside a
 // screen 480 pixels wide.
 constexpr std::size_t kMessageColumns = 60;
+
+// The game's process, on the thread that shows a message box while it does; else 0.
+thread_local pid_t t_boxOwner = 0;
+
+// SDL shows a box from a forked copy of the game: that copy dies with the game, so that a game ended by a
+// signal leaves no box behind. Other copies, such as the one that opens a link, outlive the game.
+void tieBoxToGame() {
+  if (t_boxOwner != 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != t_boxOwner) {
+      ::_exit(EXIT_FAILURE);  // the game ended before the copy was tied to it
+    }
+  }
+}
+
+// While a box waits, the signals that close the game end it at once, with the signal's status: SDL would
+// turn them into a quit event that nobody reads until the box is closed. A signal that the game was
+// started to ignore stays ignored.
+class SignalsEndTheGame {
+ public:
+  SignalsEndTheGame() {
+    static const int tied = ::pthread_atfork(nullptr, nullptr, tieBoxToGame);
+    static_cast<void>(tied);
+    for (std::size_t index = 0; index < kSignals.size(); ++index) {
+      ::sigaction(kSignals[index], nullptr, &previous_[index]);
+      if (!isIgnored(previous_[index])) {
+        ::signal(kSignals[index], SIG_DFL);
+      }
+    }
+    t_boxOwner = ::getpid();
+  }
+  ~SignalsEndTheGame() {
+    t_boxOwner = 0;
+    for (std::size_t index = 0; index < kSignals.size(); ++index) {
+      ::sigaction(kSignals[index], &previous_[index], nullptr);
+    }
+  }
+  SignalsEndTheGame(const SignalsEndTheGame&) = delete;
+  SignalsEndTheGame& operator=(const SignalsEndTheGame&) = delete;
+
+ private:
+  static constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
+
+  static bool isIgnored(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+  }
+
+  std::array<struct sigaction, kSignals.size()> previous_{};
+};
 
 }  // namespace
 
@@ -76,6 +131,7 @@ void showMessage(const std::string& title, const std::string& text) {
   try {
     const Window::VideoSystem video(false);
     const std::string lines = util::wrapLines(text, kMessageColumns);
+    const SignalsEndTheGame signals;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), nullptr);
   } catch (const std::runtime_error&) {
     // no display to show it on

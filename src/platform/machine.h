@@ -43,6 +43,7 @@ class Machine {
 bool openUrl(const std::string& url);
 
 // Shows a message box, its text wrapped, and waits until it is closed. Does nothing without a display.
+// SIGTERM, SIGINT and SIGHUP end the game at once while the box waits, and the box with it.
 void showMessage(const std::string& title, const std::string& text);
 
 }  // namespace platform

@@ -40,6 +40,20 @@ TEST_F(CommandLine, TheSaveFolderFollowsTheDesktopsConvention) {
   EXPECT_EQ(options({"--save-dir", "here"}).saveFolder, "here");
 }
 
+// A relative home, like a relative variable, would put the save and the cache wherever the game was started.
+TEST_F(CommandLine, ARelativeHomeCountsAsNone) {
+  for (const char* const home : {"kate", "./kate", ""}) {
+    ::setenv("HOME", home, 1);
+    EXPECT_EQ(desktop::cacheFolder(), "") << home;
+    EXPECT_NE(std::get<desktop::ExitCode>(read({})).value, 0) << home << ": no save folder to fall back on";
+    EXPECT_EQ(options({"--save-dir", "/save"}).settings.cacheFolder, "") << home;
+  }
+  ::setenv("XDG_DATA_HOME", "/data", 1);
+  ::setenv("XDG_CACHE_HOME", "/cache", 1);
+  EXPECT_EQ(options().saveFolder, "/data/ostrel");
+  EXPECT_EQ(options().settings.cacheFolder, "/cache/ostrel");
+}
+
 // Downloaded pictures are no part of the save, wherever that is kept.
 TEST_F(CommandLine, TheCacheFollowsTheDesktopsConventionWhateverTheSaveFolder) {
   EXPECT_EQ(desktop::cacheFolder(), "/home/kate/.cache/ostrel");

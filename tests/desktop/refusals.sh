@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a player who starts the game from the desktop sees when it cannot use the save: the reason in a
 # message box that fits the screen and waits to be closed, the same line on the standard error stream, and
-# then the exit code 1 as before. A damaged save is told the same way, and the game then goes on.
+# then the exit code 1 as before. A damaged save is told the same way, and the game then goes on. A signal
+# that closes the game ends it at once whatever box it shows, and the box with it.
 #   refusals.sh OSTREL OSTREL_REPLAY [SHOTS_FOLDER]
 set -euo pipefail
 program=$1 replay=$2 shots=${3:-}
@@ -30,9 +31,9 @@ played_save() {
   printf 'set saved 999\nset bnkBal 1234\n' | "$replay" --save-dir "$1" - >/dev/null
 }
 
-# shows_box NAME COMMAND...: starts the game, waits for its box, takes a shot and closes the box.
-shows_box() {
-  local name=$1 line
+# await_box NAME COMMAND...: starts the game ($game) and waits for its box ($box), which must fit the screen.
+await_box() {
+  local name=$1 line width x
   shift
   "$@" 2>"$work/$name.log" &
   game=$!
@@ -47,6 +48,12 @@ shows_box() {
   # "0x200002 "Zombie Ostrel": ()  436x112+142+362  +142+362"
   read -r box width x < <(echo "$line" | sed -E 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x[0-9]+\+(-?[0-9]+)\+.*/\1 \2 \3/')
   [ "$x" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] || fail "$name: the box is cut: $line"
+}
+
+# shows_box NAME COMMAND...: starts the game, waits for its box, takes a shot and closes the box.
+shows_box() {
+  local name=$1
+  await_box "$@"
   sleep 0.5
   [ -z "$shots" ] || import -window root "$shots/refusals_$name.png" 2>/dev/null || true
   kill -0 "$game" 2>/dev/null || fail "$name: the game did not wait for the box to be closed"
@@ -61,6 +68,35 @@ close_box() {
     xwininfo -id "$1" >/dev/null 2>&1 || return 0
   done
   fail "the box $1 would not close"
+}
+
+# Whether a process has ended, though nobody may have collected it yet.
+has_ended() {
+  local state
+  state=$(ps -o stat= -p "$1" || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+
+# ends_by SIGNAL NAME COMMAND...: the signal, sent while the box shows, ends the game within 2 s with the
+# signal's status, and leaves no process of it: the forked copy that shows the box goes too.
+ends_by() {
+  local signal=$1 name=$2 code=0 copies process
+  shift 2
+  await_box "$name" env --default-signal=HUP,INT,TERM "$@"
+  copies=$(pgrep -P "$game") || fail "$name: no copy of the game shows the box"
+  kill -s "$signal" "$game"
+  for _ in $(seq 20); do
+    sleep 0.1
+    for process in "$game" $copies; do has_ended "$process" || continue 2; done
+    break
+  done
+  for process in "$game" $copies; do
+    has_ended "$process" || fail "$name: 2 s after SIG$signal, $(ps -o pid=,args= -p "$process") still runs"
+  done
+  ! xwininfo -id "$box" >/dev/null 2>&1 || fail "$name: the box outlived SIG$signal"
+  wait "$game" || code=$?
+  game=
+  [ "$code" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: SIG$signal ended the game with exit code $code"
 }
 
 # refuses NAME SENTENCE COMMAND...: the box, then exit code 1 and that one line alone on stderr.
@@ -95,6 +131,10 @@ played_save "$work/twice"
 first=$!
 timeout 20 xdotool search --sync --name '^Zombie Ostrel$' >/dev/null || fail "the first copy shows no window"
 refuses second_copy "already running on the save in $work/twice" "$program" --save-dir "$work/twice"
+for signal in TERM INT HUP; do
+  ends_by "$signal" second_copy "$program" --save-dir "$work/twice"
+  ends_by "$signal" newer "$program" --save-dir "$work/newer"
+done
 kill "$first"
 first=
 
@@ -128,5 +168,9 @@ kill "$game"
 wait "$game" || fail "damaged: the game failed: $(cat "$work/damaged.log")"
 game=
 grep -q "^ostrel: The save is damaged" "$work/damaged.log" || fail "damaged: said $(cat "$work/damaged.log")"
+for signal in TERM INT HUP; do
+  echo "not a save" >"$work/damaged/save.sqlite"
+  ends_by "$signal" damaged "$program" --save-dir "$work/damaged"
+done
 
-echo "refusals: each was shown in a box that fits the screen"
+echo "refusals: each was shown in a box that fits the screen, and SIGTERM, SIGINT and SIGHUP end any box"

@@ -18,8 +18,10 @@ using engine::PackagedFile;
 
 namespace fs = std::filesystem;
 
+// Beside the program as a game of the system keeps it, and so never in the player's save folder,
+// share/ostrel. The build folder has the same shape (OSTREL_PACKAGE_DIR).
 std::string folderBesideProgram() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "ostrel";
+  return fs::path(runningProgram()).parent_path().parent_path() / "share" / "games" / "ostrel";
 }
 
 bool staysInside(const fs::path& name) {
@@ -41,6 +43,10 @@ PackagedFile readWhole(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string runningProgram() {
+  return fs::read_symlink("/proc/self/exe");
+}
 
 PackageFolder::PackageFolder() : PackageFolder(folderBesideProgram()) {}
 
