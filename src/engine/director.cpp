@@ -145,6 +145,10 @@ void Director::runAside(std::function<std::function<void()>()> work) {
   });
 }
 
+void Director::finishWorkAside() {
+  aside_->waitUntilIdle();
+}
+
 void Director::stopAnimation() {
   animating_ = false;
   input_.assign(1, {.kind = InputEvent::Kind::TouchCancelled});

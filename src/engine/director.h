@@ -64,6 +64,9 @@ class Director {
   // returns as posted work. Work not begun when the director goes is dropped, and what ends after it
   // is not delivered.
   void runAside(std::function<std::function<void()>()> work);
+  // Waits until no work aside waits or runs: for a replay, which must play the same however fast the
+  // machine is. What the work returns runs in the coming frames as usual.
+  void finishWorkAside();
   // Asked for as the director goes, so that long work aside can give up rather than hold the close.
   [[nodiscard]] std::stop_token closing() const { return closing_.get_token(); }
 

@@ -16,6 +16,7 @@ WorkerPool::~WorkerPool() {
     const std::scoped_lock lock(mutex_);
     abandoned_ = true;
     dropped.swap(waiting_);
+    idle_.notify_all();
     threads.swap(threads_);
   }
   wake_.notify_all();
@@ -55,9 +56,18 @@ void WorkerPool::takeBack(const void* key) {
   job();
 }
 
+void WorkerPool::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return abandoned_ || (waiting_.empty() && running_ == 0); });
+}
+
 void WorkerPool::work() {
   for (Job job = next(); job; job = next()) {
     job();
+    job = {};  // what it holds goes before the pool is told that it is idle
+    const std::scoped_lock lock(mutex_);
+    --running_;
+    idle_.notify_all();
   }
 }
 
@@ -70,6 +80,7 @@ WorkerPool::Job WorkerPool::next() {
   }
   Job job = std::move(waiting_.front().job);
   waiting_.pop_front();
+  ++running_;
   return job;
 }
 

@@ -25,6 +25,8 @@ class WorkerPool {
   void run(Job job, const void* key = nullptr);
   // Runs the waiting job of that key on this thread, if there is one.
   void takeBack(const void* key);
+  // Until no job waits or runs.
+  void waitUntilIdle();
 
  private:
   struct Waiting {
@@ -38,6 +40,8 @@ class WorkerPool {
   const unsigned mostThreads_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  int running_ = 0;
   std::deque<Waiting> waiting_;
   bool abandoned_ = false;
   std::vector<std::thread> threads_;

@@ -33,6 +33,23 @@ TEST(WorkerPool, AJobTakenBackBeforeItBeganRunsOnTheCallersThreadOnce) {
   EXPECT_EQ(ran, 1);
 }
 
+// A job that gives another counts as work until both have ended, whatever the threads' pace.
+TEST(WorkerPool, WaitingUntilIdleWaitsForTheJobsRunningAndTheJobsTheyGive) {
+  std::atomic<int> ran = 0;
+  WorkerPool pool(1);
+  pool.run([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pool.run([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ++ran;
+    });
+    ++ran;
+  });
+  pool.waitUntilIdle();
+  EXPECT_EQ(ran, 2);
+  pool.waitUntilIdle();  // and at once when there is nothing to wait for
+}
+
 // Closing waits for no job in the queue, only for those that have begun.
 TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndWaitsOnlyForWhatRuns) {
   std::atomic<int> ran = 0;

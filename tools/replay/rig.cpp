@@ -75,6 +75,7 @@ void Rig::runFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     ++clockFrames_;
     if (isRunning()) {
+      game_->director().finishWorkAside();
       game_->runFrame();
       if (game_->director().hasQuit()) {
         kill();
