@@ -49,11 +49,13 @@ frames() {
     END { printf "%.0f|%.0f|%.0f", (first - launched) / 1000, worst / 1000, worstOnTitle / 1000 }' "$work/frames.log"
 }
 
-# The longest gap in milliseconds between two frames shown, from the last one before that microsecond on.
-gap_after() {
-  awk -v after="$1" '
+# The longest gap in milliseconds between two frames shown, from the last one before the first microsecond
+# given, until the second (or the end).
+gap_within() {
+  awk -v from="$1" -v to="${2:-}" '
     $1 != "frame" { next }
-    $2 <= after { last = $2; next }
+    $2 <= from { last = $2; next }
+    to != "" && $2 > to { exit }
     { if (last && $2 - last > worst) { worst = $2 - last }; last = $2 }
     END { printf "%.0f", worst / 1000 }' "$work/frames.log"
 }
@@ -93,6 +95,16 @@ planted_files() {
   (cd "$work/cache/ostrel" && seq -f 'planted%.0f.png' 300000 | xargs touch)
 }
 
+# tap_until_read X Y: taps again while the game reads none, since a tap before the window is ready is lost.
+tap_until_read() {
+  local before
+  before=$(inputs_read)
+  for _ in 1 2 3 4; do
+    tap "$1" "$2"
+    for _ in $(seq 10); do [ "$(inputs_read)" -gt "$before" ] && return; sleep 0.05; done
+  done
+}
+
 # The new Korean player taps both agreements as soon as the terms show, and the server then lets the
 # configuration go.
 accept_terms() {
@@ -101,9 +113,8 @@ accept_terms() {
     sleep 0.05
   done
   [ -n "$window" ] || return 0
-  tap 240 435 && sleep 0.3 && tap 240 80
-  for _ in $(seq 30); do [ "$(grep -c '^input' "$work/frames.log")" -ge 2 ] && break; sleep 0.1; done
-  sleep 0.3
+  tap_until_read 240 435 && tap_until_read 240 80
+  sleep 0.8 # for the title to be built
   kill -USR1 "$hostile_pid"
 }
 
@@ -115,7 +126,7 @@ case_notes() {
       answered=$(awk '$1 == "answered" { print $2 }' "$work/server.out")
       tapped=$(awk '$1 == "input" { last = $2 } END { print last }' "$work/frames.log")
       [ -n "$answered" ] || { echo "no answer"; return; }
-      echo "longest gap after the answer $(gap_after "$answered") ms; answered $(((answered - ${tapped:-0}) / 1000)) ms after the last tap read"
+      echo "longest gap after the answer $(gap_within "$answered") ms, from the last tap to it $(gap_within "${tapped:-0}" "$answered") ms; answered $(((answered - ${tapped:-0}) / 1000)) ms after the last of $(inputs_read) taps read"
       ;;
     lookups) echo "lookups hang ${hang} s" ;;
     cache_link) user_losses ;;

@@ -23,3 +23,8 @@ tap() {
     "$(awk -v p="$1" -v h="$HEIGHT" 'BEGIN { printf "%d", p * h / 800 }')" \
     "$(awk -v p="$2" -v h="$HEIGHT" 'BEGIN { printf "%d", h - p * h / 800 }')" click 1
 }
+
+# How many releases of a button or key the game has read.
+inputs_read() {
+  grep -c '^input' "$work/frames.log" 2>/dev/null || true
+}

@@ -42,10 +42,6 @@ everything_built() {
   "$replay" --save-dir "$work/save" "$here/../everything_built.replay" >/dev/null
 }
 
-inputs_read() {
-  grep -c '^input' "$work/frames.log" 2>/dev/null || true
-}
-
 act() {
   local before
   before=$(inputs_read)
