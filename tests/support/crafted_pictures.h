@@ -3,6 +3,7 @@
 // Pictures that lie about themselves or cost far more than they look, made from real files by editing bytes,
 // as a server could send them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <jpeglib.h>
@@ -117,20 +119,10 @@ inline std::string drawing(int side) {
          size + "' height='" + size + "' fill='red'/></svg>";
 }
 
-// A progressive JPEG of that many scans (2 to 190): the DC of all three components, then the AC bands of
-// each component cut in pieces, with a restart marker in every row of blocks.
-inline std::string progressiveJpeg(const engine::Image& image, int scans) {
+// A JPEG of the image in the scans that the script gives, with a restart marker in every row of blocks. A
+// costly one is in arithmetic coding, at the highest quality, and keeps the colour at full resolution.
+inline std::string jpegOfScans(const engine::Image& image, std::vector<jpeg_scan_info> script, bool costly) {
   const engine::PixelSize size = image.size;
-  std::vector<jpeg_scan_info> script{{.comps_in_scan = 3, .component_index = {0, 1, 2}, .Ss = 0, .Se = 0}};
-  for (int component = 0; component < 3; ++component) {
-    const int pieces = (scans - 1) / 3 + (component < (scans - 1) % 3 ? 1 : 0);
-    for (int piece = 0; piece < pieces; ++piece) {
-      script.push_back({.comps_in_scan = 1,
-                        .component_index = {component},
-                        .Ss = 1 + 63 * piece / pieces,
-                        .Se = 63 * (piece + 1) / pieces});
-    }
-  }
   jpeg_error_mgr errors{};
   jpeg_compress_struct encoder{};
   encoder.err = jpeg_std_error(&errors);
@@ -146,6 +138,13 @@ inline std::string progressiveJpeg(const engine::Image& image, int scans) {
   encoder.scan_info = script.data();
   encoder.num_scans = static_cast<int>(script.size());
   encoder.restart_in_rows = 1;
+  if (costly) {
+    encoder.arith_code = TRUE;
+    jpeg_set_quality(&encoder, 100, TRUE);
+    for (int component = 0; component < 3; ++component) {
+      encoder.comp_info[component].h_samp_factor = encoder.comp_info[component].v_samp_factor = 1;
+    }
+  }
   jpeg_start_compress(&encoder, TRUE);
   while (encoder.next_scanline < encoder.image_height) {
     auto* row =
@@ -156,6 +155,51 @@ inline std::string progressiveJpeg(const engine::Image& image, int scans) {
   jpeg_destroy_compress(&encoder);
   const std::unique_ptr<unsigned char, decltype(&std::free)> owner(bytes, std::free);
   return {bytes, bytes + length};
+}
+
+// Scans of one component's AC coefficients, of the bits from Al on above Ah, in that many bands.
+inline void addBands(std::vector<jpeg_scan_info>& script, int component, int bands, int ah, int al) {
+  for (int band = 0; band < bands; ++band) {
+    script.push_back({.comps_in_scan = 1,
+                      .component_index = {component},
+                      .Ss = 1 + 63 * band / bands,
+                      .Se = 63 * (band + 1) / bands,
+                      .Ah = ah,
+                      .Al = al});
+  }
+}
+
+// A progressive JPEG of that many scans (2 to 190): the DC of all three components, then the AC bands of
+// each component cut in pieces.
+inline std::string progressiveJpeg(const engine::Image& image, int scans) {
+  std::vector<jpeg_scan_info> script{{.comps_in_scan = 3, .component_index = {0, 1, 2}, .Ss = 0, .Se = 0}};
+  for (int component = 0; component < 3; ++component) {
+    addBands(script, component, (scans - 1) / 3 + (component < (scans - 1) % 3 ? 1 : 0), 0, 0);
+  }
+  return jpegOfScans(image, std::move(script), false);
+}
+
+// A progressive JPEG at the banners' bounds of as many scans as a banner may have, which costs the most that
+// such a picture can to decode: noise in arithmetic coding, every bit of every coefficient in a scan of its
+// own, from the highest that the coding allows down. Cut short at nine tenths if asked.
+inline std::string costlyJpeg(bool cutShort) {
+  constexpr int kTopBit = 10;
+  constexpr int kBits = kTopBit + 1;
+  constexpr int kAcScans = 100 - kBits;  // after the DC's
+  std::vector<jpeg_scan_info> script;
+  for (int bit = kTopBit; bit >= 0; --bit) {
+    script.push_back(
+        {.comps_in_scan = 3, .component_index = {0, 1, 2}, .Ah = bit == kTopBit ? 0 : bit + 1, .Al = bit});
+  }
+  for (int component = 0; component < 3; ++component) {
+    for (int bit = kTopBit; bit >= 0; --bit) {
+      const int index = component * kBits + kTopBit - bit;
+      addBands(script, component, kAcScans / (3 * kBits) + (index < kAcScans % (3 * kBits) ? 1 : 0),
+               bit == kTopBit ? 0 : bit + 1, bit);
+    }
+  }
+  const std::string file = jpegOfScans(noisy({1600, 960}), std::move(script), true);
+  return cutShort ? file.substr(0, file.size() * 9 / 10) : file;
 }
 
 // A progressive JPEG of one colour whose last scan is sent again and again: each copy is a hundred bytes, and
@@ -169,6 +213,139 @@ inline std::string jpegOfRepeatedScans(engine::PixelSize size, int copies) {
     repeated += scan;
   }
   return repeated + "\xFF\xD9";
+}
+
+// A zlib stream written bit by bit, as deflate packs them: each value from its lowest bit, into each byte
+// from its lowest bit. Its blocks are stored ones and runs that repeat the last byte, in a code of two
+// one-bit symbols.
+class Deflate {
+ public:
+  Deflate() : bytes_("\x78\x01", 2) {}
+
+  // Bytes as they are, in blocks of the most that a stored block holds.
+  void stored(std::string_view data) {
+    do {
+      const std::size_t length = std::min<std::size_t>(data.size(), 0xFFFF);
+      put(0, 3);
+      align();
+      bytes_ += littleEndian(length) + littleEndian(~length & 0xFFFFU);
+      bytes_ += data.substr(0, length);
+      data.remove_prefix(length);
+    } while (!data.empty());
+  }
+
+  // A block that repeats the byte before it 258 times, that many times over: two bits for each run. Unended,
+  // it goes on into whatever follows the stream.
+  void runs(std::size_t count, bool ended) {
+    put(0b100, 3);  // not the last block, with codes of its own
+    put(29, 5);     // 286 lengths and literals
+    put(0, 5);      // one distance
+    put(14, 4);     // 18 lengths of the code for the lengths, in their odd order
+    for (int index = 0; index < 18; ++index) {
+      put(index == 2 || index == 17 ? 1 : 0, 3);  // the symbols 18 (a run of zeros) and 1
+    }
+    const auto zeroRun = [this](int zeros) { put(1, 1), put(zeros - 11, 7); };
+    zeroRun(138), zeroRun(118), put(0, 1);  // no literal, the end of the block in one bit
+    zeroRun(28), put(0, 1), put(0, 1);      // length 258 in one bit, and distance 1
+    for (std::size_t run = 0; run < count; ++run) {
+      if (used_ == 0 && count - run >= 4) {
+        bytes_.append((count - run) / 4, '\x55');  // four runs to the byte
+        run += (count - run) / 4 * 4 - 1;
+        continue;
+      }
+      put(1, 1), put(0, 1);
+    }
+    if (ended) {
+      put(0, 1);
+    }
+  }
+
+  // An empty last block, then the check of all that came out.
+  void end(std::uint32_t adler) {
+    put(0b011, 3);
+    put(0, 7);
+    align();
+    bytes_ += bigEndian(adler, 4);
+  }
+
+  [[nodiscard]] std::string bytes() const { return bytes_; }
+
+ private:
+  static std::string littleEndian(std::size_t value) {
+    return {static_cast<char>(value & 0xFFU), static_cast<char>(value >> 8 & 0xFFU)};
+  }
+
+  void put(std::uint32_t value, int count) {
+    for (int bit = 0; bit < count; ++bit) {
+      if (used_ == 0) {
+        bytes_.push_back('\0');
+      }
+      bytes_.back() = static_cast<char>(bytes_.back() | (value >> bit & 1U) << used_);
+      used_ = (used_ + 1) % 8;
+    }
+  }
+
+  void align() { used_ = 0; }
+
+  std::string bytes_;
+  int used_ = 0;
+};
+
+// The rows of a PNG, unfiltered, as the stream that its IDAT holds.
+inline std::string pngRows(const engine::Image& image) {
+  std::string rows;
+  const std::size_t rowBytes = std::size_t{4} * image.size.width;
+  for (std::size_t row = 0; row < static_cast<std::size_t>(image.size.height); ++row) {
+    rows += '\0';
+    rows.append(reinterpret_cast<const char*>(image.pixels.data()) + row * rowBytes, rowBytes);
+  }
+  return rows;
+}
+
+inline std::string pngOfStream(engine::PixelSize size, const std::string& stream, bool badCrc) {
+  std::string data = pngChunk("IDAT", stream);
+  if (badCrc) {
+    data.back() = static_cast<char>(data.back() ^ 1);
+  }
+  return pngStart("IHDR", size) + data + pngChunk("IEND", "");
+}
+
+// A small PNG whose IDAT holds its rows and then a tail of 3.9 MB that inflates to 4 GB, with a wrong CRC at
+// the end of the chunk if asked. A decoder that reads on past the rows inflates it all.
+inline std::string inflatingPng(bool badCrc, std::size_t tailBytes = 3'900'000) {
+  const engine::Image image = noisy({32, 32});
+  Deflate stream;
+  stream.stored(pngRows(image));
+  stream.runs(4 * tailBytes, false);
+  return pngOfStream(image.size, stream.bytes(), badCrc);
+}
+
+// A PNG at the banners' bounds, of transparent black, whose rows come only after blocks that each describe
+// a code and then hold nothing: 12 bytes each, and each costs the inflater the building of its tables.
+inline std::string slowRowsPng(std::size_t emptyBlocks = 300'000) {
+  const engine::PixelSize size{960, 1600};
+  Deflate stream;
+  for (std::size_t block = 0; block < emptyBlocks; ++block) {
+    stream.runs(0, true);
+  }
+  const std::size_t rowBytes = (1 + std::size_t{4} * size.width) * size.height;
+  constexpr std::size_t kCopy = 258;
+  stream.stored(std::string(1, '\0'));
+  stream.runs((rowBytes - 1) / kCopy, true);
+  stream.stored(std::string((rowBytes - 1) % kCopy, '\0'));
+  stream.end(static_cast<std::uint32_t>(rowBytes % 65521) << 16 | 1U);  // the check of so many zeros
+  return pngOfStream(size, stream.bytes(), false);
+}
+
+// Each kind of picture that is honest but costs much to decode, or to read to its end, by a file name that
+// says what it is. A decoder within the banners' bounds refuses each or decodes it within their time.
+inline const std::map<std::string, std::string>& costly() {
+  static const std::map<std::string, std::string> pictures{
+      {"inflating.png", inflatingPng(false)}, {"inflating_bad_crc.png", inflatingPng(true)},
+      {"slow_rows.png", slowRowsPng()},       {"costly.jpg", costlyJpeg(false)},
+      {"costly_cut.jpg", costlyJpeg(true)},
+  };
+  return pictures;
 }
 
 // Each kind of picture that lies or costs too much, by a file name that says what it is: a header of one
