@@ -9,11 +9,13 @@
 // whose pictures are never sent), heavy (300 banners of pictures just under the size of an answer), lying
 // (ten of each picture that lies about its format, size or scans, or costs far more than it looks), notice
 // (a notice of 366,000 short lines), inflating and inflating_bad_crc (200 banners of a PNG of 3.97 MB whose
-// data goes on to inflate to about 4 GB after its last row, its CRC good or bad), costly (500 banners of a
-// progressive arithmetic-coded JPEG of 100 scans at the banners' bounds, one in five cut short), lookups
-// (400 banners on as many hosts under the reserved domain "invalid"), config (a configuration of 209,709
-// banners, about 3 MB, held back until the server gets SIGUSR1, or 2.5 s: the game waits 3 s at most).
+// data goes on to inflate to about 4 GB after its last row, its CRC good or bad), costly (500 banners of the
+// costliest progressive arithmetic-coded JPEG of 100 scans at the banners' bounds, one in five cut short),
+// lookups (400 banners on as many hosts under the reserved domain "invalid"), config (a configuration of
+// 209,709 banners, about 3 MB, held back until the server gets SIGUSR1, or 2.5 s: the game waits 3 s at
+// most).
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,9 +30,7 @@
 #include <thread>
 
 #include <httplib.h>
-#include <jpeglib.h>
 #include <pthread.h>
-#include <zlib.h>
 
 #include "engine/platform.h"
 #include "platform/files/picture_codec.h"
@@ -61,96 +61,6 @@ std::string encoded(const std::string& text) {
 
 std::string pngOf(engine::PixelSize size) {
   return platform::PictureCodec().encode(crafted::flat(size), "picture.png").value_or("");
-}
-
-// What deflate makes of that input with that flush, given room enough to end in one call.
-std::string deflated(z_stream& stream, const std::string& input, int flush) {
-  std::string output(deflateBound(&stream, input.size()) + 64, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-  stream.avail_in = static_cast<uInt>(input.size());
-  stream.next_out = reinterpret_cast<Bytef*>(output.data());
-  stream.avail_out = static_cast<uInt>(output.size());
-  deflate(&stream, flush);
-  output.resize(output.size() - stream.avail_out);
-  return output;
-}
-
-// The rows of a white picture, then runs of zeros packed a thousand to one up to about that many bytes of
-// file: each run follows a full flush, so that one packed run can be sent again and again.
-std::string inflatingData(engine::PixelSize size, std::size_t fileBytes) {
-  const std::string rows = [size] {
-    std::string row(1 + std::size_t{4} * size.width, '\xFF');
-    row[0] = '\0';
-    std::string all;
-    for (int each = 0; each < size.height; ++each) {
-      all += row;
-    }
-    return all;
-  }();
-  const std::string zeros(std::size_t{16} << 20U, '\0');
-  z_stream stream{};
-  deflateInit(&stream, Z_BEST_COMPRESSION);
-  std::string data = deflated(stream, rows, Z_FULL_FLUSH);
-  const std::string run = deflated(stream, zeros, Z_FULL_FLUSH);
-  deflateEnd(&stream);
-  uLong checksum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rows.data()),
-                           static_cast<uInt>(rows.size()));
-  const uLong runChecksum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.data()),
-                                    static_cast<uInt>(zeros.size()));
-  while (data.size() + run.size() + 100 < fileBytes) {
-    data += run;
-    checksum = adler32_combine(checksum, runChecksum, static_cast<z_off_t>(zeros.size()));
-  }
-  return data + std::string("\x01\x00\x00\xFF\xFF", 5) + crafted::bigEndian(checksum, 4);
-}
-
-// A PNG of that size in one data chunk that inflates to about 4 GB after its last row.
-std::string inflatingPng(engine::PixelSize size, bool isCrcGood) {
-  std::string data = crafted::pngChunk("IDAT", inflatingData(size, 3'980'000));
-  if (!isCrcGood) {
-    data.back() = static_cast<char>(data.back() ^ 1);
-  }
-  return crafted::pngStart("IHDR", size) + data + crafted::pngChunk("IEND", "");
-}
-
-// A progressive JPEG of that many scans as crafted::progressiveJpeg makes it, coded arithmetically.
-std::string arithmeticJpeg(const engine::Image& image, int scans) {
-  const std::string huffman = crafted::progressiveJpeg(image, scans);
-  jpeg_error_mgr errors{};
-  jpeg_decompress_struct reader{};
-  reader.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&reader);
-  jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(huffman.data()), huffman.size());
-  jpeg_read_header(&reader, TRUE);
-  jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&reader);
-  jpeg_compress_struct writer{};
-  writer.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&writer);
-  unsigned char* bytes = nullptr;
-  unsigned long length = 0;
-  jpeg_mem_dest(&writer, &bytes, &length);
-  jpeg_copy_critical_parameters(&reader, &writer);
-  std::vector<jpeg_scan_info> script{{.comps_in_scan = 3, .component_index = {0, 1, 2}, .Ss = 0, .Se = 0}};
-  for (int component = 0; component < 3; ++component) {
-    const int pieces = (scans - 1) / 3 + (component < (scans - 1) % 3 ? 1 : 0);
-    for (int piece = 0; piece < pieces; ++piece) {
-      script.push_back({.comps_in_scan = 1,
-                        .component_index = {component},
-                        .Ss = 1 + 63 * piece / pieces,
-                        .Se = 63 * (piece + 1) / pieces});
-    }
-  }
-  writer.scan_info = script.data();
-  writer.num_scans = static_cast<int>(script.size());
-  writer.arith_code = TRUE;
-  writer.restart_in_rows = 1;
-  jpeg_write_coefficients(&writer, coefficients);
-  jpeg_finish_compress(&writer);
-  jpeg_destroy_compress(&writer);
-  jpeg_finish_decompress(&reader);
-  jpeg_destroy_decompress(&reader);
-  const std::unique_ptr<unsigned char, decltype(&std::free)> owner(bytes, std::free);
-  return {bytes, bytes + length};
 }
 
 std::string bannersOf(std::size_t count, const std::function<std::string(std::size_t)>& address) {
@@ -223,15 +133,31 @@ Case noticeCase() {
   return {R"({"notice_on_andro":true,"notice_En":")" + notice + R"("})", {}};
 }
 
+// A tail of so many bytes makes a file of 3.97 MB.
 Case inflatingCase(bool isCrcGood, const std::function<std::string(std::size_t)>& numbered) {
-  static const std::string good = inflatingPng(kLargest, true);
-  static const std::string bad = inflatingPng(kLargest, false);
+  static const std::string good = crafted::inflatingPng(false, 3'965'000);
+  static const std::string bad = crafted::inflatingPng(true, 3'965'000);
   return {bannersOf(200, numbered), always(isCrcGood ? good : bad, "image/png")};
 }
 
-// Every fifth is cut short, at two thirds.
+// The costliest progressive JPEG of 100 scans that an answer can bring: of the banners' bounds, in arithmetic
+// coding at the highest quality with the colour at full resolution, noisy in as many rows as fit in an answer
+// and white below.
+std::string costlyJpeg() {
+  engine::Image image = crafted::noisy(kLargest);
+  const std::size_t noisyRows = kLargest.height * 4 / 5;
+  std::fill(image.pixels.begin() + static_cast<std::ptrdiff_t>(std::size_t{4} * kLargest.width * noisyRows),
+            image.pixels.end(), 255);
+  std::vector<jpeg_scan_info> script{{.comps_in_scan = 3, .component_index = {0, 1, 2}}};
+  for (int component = 0; component < 3; ++component) {
+    crafted::addBands(script, component, 33, 0, 0);
+  }
+  return crafted::jpegOfScans(image, std::move(script), true);
+}
+
+// Every fifth is cut short.
 Case costlyCase(const std::string& pictures) {
-  static const std::string whole = arithmeticJpeg(crafted::noisy(kLargest), 100);
+  static const std::string whole = costlyJpeg();
   static const std::string cut = whole.substr(0, whole.size() * 2 / 3);
   return {bannersOf(500,
                     [&](std::size_t each) {
