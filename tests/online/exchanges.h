@@ -23,6 +23,7 @@
 #include "model/game_data.h"
 #include "online/banner_cache.h"
 #include "online/support.h"
+#include "support/banner_lists.h"
 #include "support/crafted_pictures.h"
 #include "support/headless_platform.h"
 #include "support/loopback_server.h"
@@ -291,12 +292,9 @@ class Exchanges : public testing::Test {
   std::string bannerList(
       const std::vector<std::string>& names, const std::function<std::string(const std::string&)>& linkOf =
                                                  [](const std::string&) { return std::string("a"); }) const {
-    std::string banners;
-    for (const std::string& name : names) {
-      banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":")" + linkOf(name) +
-                 R"(","adimgurl":")" + server->url("/pic/" + name) + R"("})";
-    }
-    return "[" + banners + "]";
+    return served::bannerList(names.size(), [&](std::size_t each) {
+      return served::Banner{.link = linkOf(names[each]), .picture = server->url("/pic/" + names[each])};
+    });
   }
 
   // Sets the server to answer with a configuration of those banners and nothing else.

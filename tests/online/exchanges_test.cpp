@@ -61,12 +61,7 @@ TEST_F(Exchanges, BannersFarLargerThanAScreenAreRefusedWithoutHoldingTheGameUp) 
 // which the frames never wait for, whether it was downloaded or kept from an earlier start.
 TEST_F(Exchanges, BannersJustInsideTheBoundsAreDecodedAwayFromTheFrames) {
   static const std::string costly = crafted::progressiveJpeg(crafted::noisy({1600, 960}), 100);
-  std::string banners;
-  for (int banner = 0; banner < 4; ++banner) {
-    banners += std::string(banners.empty() ? "" : ",") + R"({"adlink":"a","adimgurl":")" +
-               server->url("/pic/costly" + std::to_string(banner) + ".jpg") + R"("})";
-  }
-  config.body = encoded(R"({"androad":[)" + banners + "]}");
+  serveBanners({"costly0.jpg", "costly1.jpg", "costly2.jpg", "costly3.jpg"});
   picture = [](const std::string&, Response& out) { out.body = costly; };
   ASSERT_LT(costly.size(), engine::kMostBodyBytes);
 

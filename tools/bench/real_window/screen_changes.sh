@@ -42,20 +42,13 @@ everything_built() {
   "$replay" --save-dir "$work/save" "$here/../everything_built.replay" >/dev/null
 }
 
-inputs_read() {
-  grep -c '^input' "$work/frames.log" 2>/dev/null || true
-}
-
 act() {
   local before
   before=$(inputs_read)
   if [ "$1" = key ]; then
     xdotool key Escape
   else
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" \
-      "$(awk -v p="$2" -v h="$HEIGHT" 'BEGIN { printf "%d", p * h / 800 }')" \
-      "$(awk -v p="$3" -v h="$HEIGHT" 'BEGIN { printf "%d", h - p * h / 800 }')" click 1
+    tap "$2" "$3"
   fi
   for _ in $(seq 50); do [ "$(inputs_read)" -gt "$before" ] && return; sleep 0.1; done
   fail "the game did not read $*"
