@@ -109,4 +109,11 @@ refuses ~/.local "$HOME/.local/share/games/ostrel"
 cmake --install "$build" --prefix "$work/other/ostrel" >"$work/inside.log" 2>&1 ||
   fail "the install into a save folder failed: $(tail -n 3 "$work/inside.log")"
 refuses "$work/other/ostrel" "$work/other/ostrel"
+# The README's line that takes an earlier install's files from beside the save, run as a player would.
+tidy=$(grep -m 1 '^    find ~/.local/share/ostrel ' "$(dirname "$0")/../../README.md" | sed 's/^ *//') ||
+  fail "the README gives no line that removes an earlier install"
+echo 'moved aside' >"$save/save.sqlite.damaged-1"
+(cd "$work/elsewhere" && eval "$tidy") || fail "the README's line failed: $tidy"
+[ ! -e "$save/configuration.json" ] || fail "the README's line left the earlier install's files"
+[ -f "$save/save.sqlite.damaged-1" ] && keys | grep -q '^bnkBal 1234$' || fail "the README's line took the save"
 echo "install: the installed game runs from its desktop entry and plays the save that was there, apart from it"
