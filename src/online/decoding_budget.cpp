@@ -1,22 +1,15 @@
 #include "online/decoding_budget.h"
 
-#include <ctime>
 #include <mutex>
 
 #include "util/log.h"
+#include "util/thread_time.h"
 
 namespace online {
 namespace {
 
 std::mutex currentMutex;
 std::weak_ptr<DecodingBudget> currentBudget;
-
-// What this thread has had of the processor, which waiting for it does not add to.
-std::chrono::nanoseconds threadProcessorTime() {
-  timespec time{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 }  // namespace
 
@@ -43,9 +36,9 @@ std::optional<engine::Image> DecodingBudget::charge(const Decode& decode) {
   }
   // A limit of zero would be none, so the last sliver rounds up to a millisecond.
   const auto mostWork = std::chrono::ceil<std::chrono::milliseconds>(time);
-  const std::chrono::nanoseconds began = threadProcessorTime();
+  const std::chrono::nanoseconds began = util::threadTime();
   std::optional<engine::Image> image = decode(mostWork);
-  spentNanoseconds_ += (threadProcessorTime() - began).count();
+  spentNanoseconds_ += (util::threadTime() - began).count();
   return image;
 }
 

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "packing/packed_pixels.h"
-#include "platform/files/work_limit.h"
 #include "platform/loop/frame_pacer.h"
 #include "platform/machine.h"
 #include "platform/net/curl_client.h"
 #include "support/temp_folder.h"
+#include "util/thread_time.h"
 
 namespace {
 
@@ -171,9 +171,9 @@ TEST_F(MainLoop, RunsSixtyFramesASecondAndSleepsBetweenThem) {
   platform::CurlClient http;
   CountingGame game(machine.platform(http));
   const auto began = std::chrono::steady_clock::now();
-  const auto busyBefore = platform::threadTime();
+  const auto busyBefore = util::threadTime();
   EXPECT_TRUE(machine.run(game));
-  const auto busy = platform::threadTime() - busyBefore;
+  const auto busy = util::threadTime() - busyBefore;
   const auto spent = std::chrono::steady_clock::now() - began;
   EXPECT_GE(spent, (CountingGame::kFrames - 1) * FramePacer::kFrame);
   EXPECT_LT(busy, spent / 4);

@@ -7,9 +7,9 @@
 #include "platform/files/formats.h"
 #include "platform/files/jpeg_markers.h"
 #include "platform/files/picture_codec.h"
-#include "platform/files/work_limit.h"
 #include "support/crafted_pictures.h"
 #include "support/process_measures.h"
+#include "util/thread_time.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ constexpr engine::ImageBounds kBanner = online::kBannerPictures;
 // The decode's result, and the processor time that this thread spent on it.
 std::pair<std::optional<engine::Image>, std::chrono::nanoseconds> decodeTimed(
     const std::string& file, const engine::ImageBounds& bounds, const std::stop_token& stop = {}) {
-  const auto before = platform::threadTime();
+  const auto before = util::threadTime();
   auto image = platform::PictureCodec().decodeWithin(file, bounds, stop);
-  return {std::move(image), platform::threadTime() - before};
+  return {std::move(image), util::threadTime() - before};
 }
 
 TEST(LyingPictures, AreRefusedWithoutDecodingThemPastTheBounds) {

@@ -20,7 +20,4 @@ class WorkLimit {
   std::optional<std::chrono::nanoseconds> deadline_;  // of the thread's processor time
 };
 
-// The processor time that the calling thread has spent.
-[[nodiscard]] std::chrono::nanoseconds threadTime();
-
 }  // namespace platform
