@@ -170,15 +170,16 @@ void Fetcher::download(const std::string& url) {
   });
 }
 
-// A picture is kept in the cache only while the cache has room for it, which the cache tells.
+// A picture is kept in the cache only while the cache has room for it, which the cache tells. Without a
+// cache that can be used, it is not written out at all.
 void Fetcher::decodeAndSave(const std::string& url, std::string body) {
   engine::director().runAside([self = shared_from_this(), &images = codec(),
                                stop = engine::director().closing(), url, body = std::move(body)]() -> Finish {
     std::optional<engine::Image> image = decode(images, body, stop);
     const auto name = cacheNameOf(url);
-    if (image && name && !self->folder_.empty()) {
+    if (image && name && self->cache_) {
       const auto bytes = images.encode(*image, *name);
-      const bool saved = bytes && self->cache_ && self->cache_->keep(*name, *bytes);
+      const bool saved = bytes && self->cache_->keep(*name, *bytes);
       util::logLine(saved ? "cross===>> fileutils JPG SAVE SUCCESS !!"
                           : "cross===>> fileutils JPG SAVE FAIL !!");
     }

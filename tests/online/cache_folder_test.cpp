@@ -47,6 +47,7 @@ TEST_F(CacheFolder, ALinkedFolderOfThePlayersPicturesIsLeftAsItWas) {
   expectPlayersFilesAsTheyWere(pictures);
   EXPECT_EQ(fs::read_symlink(cacheFolder), pictures.path());
   EXPECT_EQ(cache.names(), std::set<std::string>{"ostrel"});
+  EXPECT_EQ(equipment.images.encodes, 0) << "a picture that no folder can keep is not written out";
 }
 
 // The game's folder is a real one that already holds the player's files: they stay byte for byte, and

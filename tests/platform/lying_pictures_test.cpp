@@ -61,6 +61,18 @@ TEST(CostlyPictures, AreRefusedOrDecodedWithinTheirProcessorTime) {
   }
 }
 
+// Their rows come before the tail that inflates to gigabytes, so they show, and the tail is never inflated
+// nor its CRC read: a decoder that went on would be cut off by the time of a picture, and give nothing.
+TEST(CostlyPictures, APngIsReadNoFurtherThanItsLastRow) {
+  for (const char* name : {"inflating.png", "inflating_bad_crc.png"}) {
+    const auto image = platform::PictureCodec().decodeWithin(crafted::costly().at(name), kBanner, {});
+    ASSERT_TRUE(image) << name;
+    EXPECT_EQ(image->pixels,
+              platform::PictureCodec().decodeWithin(crafted::png({32, 32}), kBanner, {})->pixels)
+        << name;
+  }
+}
+
 // Those that cost much to decode, past a bound that no picture at the bounds could be decoded within.
 TEST(CostlyPictures, GiveUpOnceTheyHaveTakenTheirProcessorTime) {
   engine::ImageBounds bounds = kBanner;

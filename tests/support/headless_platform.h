@@ -33,7 +33,8 @@ class NotingAudio : public engine::Audio {
   std::vector<std::string> notes;
 };
 
-// The real codec, which notes the threads that decoded pictures from outside, and counts those decodes.
+// The real codec, which notes the threads that decoded pictures from outside, and counts those decodes and
+// the pictures it wrote.
 class NotingCodec : public platform::PictureCodec {
  public:
   [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
@@ -47,7 +48,14 @@ class NotingCodec : public platform::PictureCodec {
     return PictureCodec::decodeWithin(file, bounds, stop);
   }
 
+  [[nodiscard]] std::optional<std::string> encode(const engine::Image& image,
+                                                  std::string_view name) const override {
+    ++encodes;
+    return PictureCodec::encode(image, name);
+  }
+
   mutable std::atomic<int> decodes = 0;
+  mutable std::atomic<int> encodes = 0;
 
   [[nodiscard]] bool hasDecodedOn(std::thread::id thread) const {
     const std::scoped_lock lock(mutex_);
