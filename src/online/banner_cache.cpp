@@ -248,19 +248,22 @@ std::optional<FileIdentity> BannerCache::writeUnfinished(Record& record, const s
   return std::nullopt;
 }
 
-// The file then takes its name, in place of the older file of that name when that one is still the game's.
+// The file then takes its name. An older file of that name that is still the game's goes first, so that
+// the two never lie on the disk together beyond the bound.
 bool BannerCache::write(Record& record, const std::string& name, std::string_view bytes) {
   const auto old = record.kept(name);
   if ((folder_.isTaken(name) && (!old || folder_.regularFile(name) != *old)) ||
       !hasRoom(record, name, bytes.size())) {
     return false;  // what lies there is not the game's, or there is no room
   }
-  const std::string unfinished = unfinishedNameFor(name);
-  const auto identity = writeUnfinished(record, unfinished, bytes);
-  if (identity && old) {
+  if (old) {
     folder_.removeIf(name, *old);
     record.entries.erase(name);
+    files_.erase(name);
+    names_.erase(name);
   }
+  const std::string unfinished = unfinishedNameFor(name);
+  const auto identity = writeUnfinished(record, unfinished, bytes);
   const bool placed = identity && folder_.rename(unfinished, name);
   if (placed) {
     record.entries[name] = RecordedFile{.identity = *identity};
