@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "online/banners.h"
 #include "online/exchanges.h"
 #include "support/crafted_pictures.h"
 
@@ -52,8 +53,9 @@ TEST_F(NetworkLoad, TensOfThousandsOfBannersThatNeverAnswerHoldNeitherTheGameNor
   expectAnEasyStartAndClose(6s);
   EXPECT_EQ(g_Data.adBanners.size(), std::size_t{kBanners});
   EXPECT_GT(picturesServed, 0);
-  // The banners' fetcher asks for four pictures at once, fewer than the client's transfers at once.
-  EXPECT_LE(picturesServed, 4);
+  // The banners' fetcher asks for a few pictures at once, fewer than the client's transfers at once.
+  EXPECT_LE(picturesServed, static_cast<int>(online::kBannerFetchesAtOnce));
+  EXPECT_LT(online::kBannerFetchesAtOnce, platform::HttpLimits().transfersAtOnce);
 }
 
 int threads() {
