@@ -30,7 +30,6 @@ constexpr auto kLargestPicture = static_cast<std::size_t>(4 * kBannerPictures.mo
 // Every address tried costs at least this much, even when it gives nothing, so that a server cannot
 // keep the game fetching pictures of a pixel, or failing ones, without end.
 constexpr std::size_t kLeastCost = std::size_t{64} << 10U;
-constexpr std::size_t kFetchesAtOnce = 4;
 constexpr CacheBounds kCacheBounds{.eachFile = engine::kMostBodyBytes, .total = 64'000'000};
 
 const engine::ImageCodec& codec() {
@@ -136,7 +135,7 @@ void Fetcher::begin() {
 // Each fetch under way may still bring the largest of pictures.
 void Fetcher::fetchMore() {
   const auto fits = [this] { return spent_ + (fetching_ + 1) * kLargestPicture <= kPictureBudget; };
-  while (fetching_ < kFetchesAtOnce && next_ < addresses_.size() && fits()) {
+  while (fetching_ < kBannerFetchesAtOnce && next_ < addresses_.size() && fits()) {
     ++fetching_;
     fetch(addresses_[next_++]);
   }

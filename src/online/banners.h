@@ -18,6 +18,8 @@ inline constexpr engine::ImageBounds kBannerPictures{.longestSide = 1600,
                                                      .mostPixels = std::int64_t{960} * 1600,
                                                      .mostScans = 100,
                                                      .mostWork = std::chrono::milliseconds{1000}};
+// How many banner pictures the fetcher asks for at once, fewer than the network's transfers at once.
+inline constexpr std::size_t kBannerFetchesAtOnce = 4;
 
 // The banners by the address of their picture: each address once, in the order of the banners, and the
 // places in the list of the banners that show it. Made once, so that no picture walks the whole list.

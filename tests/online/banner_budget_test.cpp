@@ -15,7 +15,7 @@ using testing::IsSubsetOf;
 constexpr std::uintmax_t kMostCacheBytes = 64'000'000;
 
 const std::string& largestPng() {
-  static const std::string png = pngOf({960, 1600});
+  static const std::string png = crafted::flatPng({960, 1600});
   return png;
 }
 
@@ -37,7 +37,7 @@ class BannerBudget : public Exchanges {
   // Plays for that long, and checks what must hold whatever the server sends, and what the banners cost.
   void watchTheStart(std::chrono::milliseconds span) {
     expectAnEasyStart(span);
-    EXPECT_LE(mostAnswering, 4);
+    EXPECT_LE(mostAnswering, static_cast<int>(online::kBannerFetchesAtOnce));
     expectTheCacheWithinBounds();
   }
 

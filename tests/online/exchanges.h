@@ -64,14 +64,9 @@ inline std::string questionIn(const Request& request) {
   return base64_decode(request.target.substr(request.target.find("?q=") + 3));
 }
 
-// The bytes of a PNG file with a picture of that size.
-inline std::string pngOf(engine::PixelSize size) {
-  return platform::PictureCodec().encode(crafted::flat(size), "picture.png").value();
-}
-
 // Some tens of kilobytes that unpack to 64 MiB.
 inline const std::string& giantPng() {
-  static const std::string png = pngOf({4096, 4096});
+  static const std::string png = crafted::flatPng({4096, 4096});
   return png;
 }
 
@@ -84,13 +79,7 @@ inline std::string pictureNamed(const std::string& name) {
     return giantPng();
   }
   const auto known = sizes.find(name);
-  return pngOf(known != sizes.end() ? known->second : engine::PixelSize{2, 2});
-}
-
-// The files that the process holds open now.
-inline int openFiles() {
-  const std::filesystem::directory_iterator entries("/proc/self/fd");
-  return static_cast<int>(std::distance(begin(entries), end(entries)));
+  return crafted::flatPng(known != sizes.end() ? known->second : engine::PixelSize{2, 2});
 }
 
 // The most files that the process held open at once while it lived, looked at every few milliseconds.

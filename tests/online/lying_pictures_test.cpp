@@ -17,7 +17,7 @@ class LyingPictures : public Exchanges {
     }
     serveBanners(names);
     picture = [](const std::string& name, Response& out) {
-      out.body = name == "honest.png" ? pngOf({4, 4}) : crafted::lies().at(name.substr(1));
+      out.body = name == "honest.png" ? crafted::flatPng({4, 4}) : crafted::lies().at(name.substr(1));
     };
     routes.set_keep_alive_max_count(1);  // or the server's threads would be taken by idle connections
   }

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "online/banners.h"
 #include "online/exchanges.h"
 #include "support/crafted_pictures.h"
 
@@ -20,7 +20,7 @@ using std::chrono::steady_clock;
 // fills it up. Its bytes cost the network, not the memory of a picture.
 const std::string& nearlyTheLimitPng() {
   static const std::string png = [] {
-    std::string small = pngOf({2, 2});
+    std::string small = crafted::flatPng({2, 2});
     constexpr std::size_t kChunkFrame = 12;
     constexpr std::size_t kUnder = 1024;
     const std::size_t filler = platform::HttpLimits().bodyBytes - small.size() - kChunkFrame - kUnder;
@@ -52,13 +52,9 @@ TEST_F(NetworkLoad, TensOfThousandsOfBannersThatNeverAnswerHoldNeitherTheGameNor
   expectAnEasyStartAndClose(6s);
   EXPECT_EQ(g_Data.adBanners.size(), std::size_t{kBanners});
   EXPECT_GT(picturesServed, 0);
-  // The banners' fetcher asks for four pictures at once, fewer than the client's transfers at once.
-  EXPECT_LE(picturesServed, 4);
-}
-
-int threads() {
-  const std::filesystem::directory_iterator entries("/proc/self/task");
-  return static_cast<int>(std::distance(begin(entries), end(entries)));
+  // The banners' fetcher asks for a few pictures at once, fewer than the client's transfers at once.
+  EXPECT_LE(picturesServed, static_cast<int>(online::kBannerFetchesAtOnce));
+  EXPECT_LT(online::kBannerFetchesAtOnce, platform::HttpLimits().transfersAtOnce);
 }
 
 // The banners' addresses, each moved from this machine's address to a host name of its own.

@@ -1,7 +1,6 @@
 #include "platform/net/curl_client.h"
 
 #include <atomic>
-#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include "support/loopback_server.h"
+#include "support/process_measures.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -57,12 +57,6 @@ HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = 
   deliverAll(client);
   EXPECT_EQ(answers.size(), 1U) << url;
   return answers.empty() ? HttpResponse{} : answers.front();
-}
-
-// How many threads or open files the process has now.
-int entriesIn(const char* folder) {
-  const std::filesystem::directory_iterator entries(folder);
-  return static_cast<int>(std::distance(begin(entries), end(entries)));
 }
 
 class CurlClientTest : public testing::Test {
@@ -266,8 +260,8 @@ TEST_F(CurlClientTest, LookupsThatNeverAnswerHoldOnlyTheirPlaces) {
   constexpr auto kAtOnce = static_cast<int>(platform::HttpLimits().transfersAtOnce);
   constexpr int kHosts = 200;
   ASSERT_TRUE(fetch(server->url("/echo")).received);  // once the server has all its threads
-  const int threadsBefore = entriesIn("/proc/self/task");
-  const int filesBefore = entriesIn("/proc/self/fd");
+  const int threadsBefore = threads();
+  const int filesBefore = openFiles();
   std::optional<platform::CurlClient> client(std::in_place, platform::HttpLimits{}, names());
   int ended = 0;
   const auto note = [&ended](const HttpResponse& response) {
@@ -282,8 +276,8 @@ TEST_F(CurlClientTest, LookupsThatNeverAnswerHoldOnlyTheirPlaces) {
   int mostThreads = 0;
   int mostFiles = 0;
   ASSERT_TRUE(deliverUntil(*client, [&] {
-    mostThreads = std::max(mostThreads, entriesIn("/proc/self/task"));
-    mostFiles = std::max(mostFiles, entriesIn("/proc/self/fd"));
+    mostThreads = std::max(mostThreads, threads());
+    mostFiles = std::max(mostFiles, openFiles());
     return ended == kHosts + 1;
   })) << ended;
   EXPECT_LT(steady_clock::now() - sent, 2s);

@@ -21,11 +21,12 @@
 
 namespace crafted {
 
-// A picture with some noise in it, so that its coded data holds 0xFF bytes.
+// An opaque white picture, whose file is small whatever its size.
 inline engine::Image flat(engine::PixelSize size) {
   return {size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height, 255)};
 }
 
+// A picture with some noise in it, so that its coded data holds 0xFF bytes.
 inline engine::Image noisy(engine::PixelSize size) {
   engine::Image image = flat(size);
   std::uint32_t seed = 1;
@@ -36,6 +37,10 @@ inline engine::Image noisy(engine::PixelSize size) {
     }
   }
   return image;
+}
+
+inline std::string flatPng(engine::PixelSize size) {
+  return platform::PictureCodec().encode(flat(size), "a.png").value();
 }
 
 inline std::string png(engine::PixelSize size) {
@@ -80,7 +85,7 @@ inline std::string pngHeaderOn(const std::string& body) {
 
 // A first chunk that claims to be small, then a whole PNG of that size, of one colour.
 inline std::string pngFalseFirstChunk(engine::PixelSize size) {
-  return pngStart("IHDX", {2, 2}) + platform::PictureCodec().encode(flat(size), "a.png").value().substr(8);
+  return pngStart("IHDX", {2, 2}) + flatPng(size).substr(8);
 }
 
 // The start of a small JPEG and its frame header, then the bytes of another file.

@@ -33,7 +33,6 @@
 #include <pthread.h>
 
 #include "engine/platform.h"
-#include "platform/files/picture_codec.h"
 #include "support/banner_lists.h"
 #include "support/crafted_pictures.h"
 #include "util/base64.h"
@@ -59,10 +58,6 @@ std::string encoded(const std::string& text) {
   return base64_encode(text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
-std::string pngOf(engine::PixelSize size) {
-  return platform::PictureCodec().encode(crafted::flat(size), "picture.png").value_or("");
-}
-
 std::string bannersOf(std::size_t count, const std::function<std::string(std::size_t)>& address) {
   return served::bannersOnly(
       served::bannerList(count, [&](std::size_t each) { return served::Banner{.picture = address(each)}; }));
@@ -81,10 +76,10 @@ Picture always(const std::string& file, const char* type) {
 Case sizedCase(const std::string& name, const std::string& pictures,
                const std::function<std::string(std::size_t)>& numbered) {
   if (name == "plain") {
-    static const std::string small = pngOf({480, 160});
+    static const std::string small = crafted::flatPng({480, 160});
     return {bannersOf(5, numbered), always(small, "image/png")};
   }
-  static const std::string largest = pngOf(kLargest);
+  static const std::string largest = crafted::flatPng(kLargest);
   if (name == "bound") {
     return {bannersOf(200, numbered), always(largest, "image/png")};
   }
@@ -102,7 +97,7 @@ Case silentCase(const std::function<std::string(std::size_t)>& numbered) {
 
 Case heavyCase(const std::function<std::string(std::size_t)>& numbered) {
   static const std::string padded = [] {
-    std::string png = pngOf({2, 2});
+    std::string png = crafted::flatPng({2, 2});
     png.resize(engine::kMostBodyBytes - 1024, '\0');
     return png;
   }();
