@@ -1,4 +1,8 @@
+#include <chrono>
+#include <filesystem>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "packing/packed_pixels.h"
 #include "platform/files/package_folder.h"
@@ -28,6 +32,21 @@ TEST(PackageFolder, ReadsItsOwnFilesAndNoOthers) {
     EXPECT_FALSE(package.read(name)) << name;
   }
   EXPECT_THROW(platform::PackageFolder(folder.file("elsewhere")), std::runtime_error);
+}
+
+// A damaged package may hold anything under a packaged name: nothing of it makes the game wait or fills
+// its memory.
+TEST(PackageFolder, APipeOrAHugeFileUnderAPackagedNameGivesNothingAtOnce) {
+  const TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0600), 0);
+  folder.write("huge.png", "");
+  std::filesystem::resize_file(folder.file("huge.png"), std::uintmax_t{1} << 40U);  // sparse: no disk
+  const platform::PackageFolder package(folder.path());
+  const auto began = std::chrono::steady_clock::now();
+  for (const char* name : {"pipe.png", "huge.png"}) {
+    EXPECT_FALSE(package.read(name)) << name;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
 }
 
 TEST(PackageFolder, TellsAFileThatCannotBeOpenedNowFromOneThatIsNotThere) {

@@ -34,11 +34,15 @@ bool passes(int error) {
          error == ENOBUFS;
 }
 
-// The package's files are as large as it made them, so the bound is only the one of memory.
+// Far beyond the largest file that the baker makes, a tune of about 1.5 MB, so that a damaged package
+// cannot fill the memory with one file.
+constexpr std::size_t kMostPackagedBytes = std::size_t{64} << 20U;
+
+// A pipe or a device put in the package's folder gives nothing rather than making the reading wait.
 PackagedFile readWhole(const fs::path& path) {
-  const util::Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const util::Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   util::WholeFile whole =
-      file.isOpen() ? util::readWhole(file, SIZE_MAX - 1) : util::WholeFile{.error = errno};
+      file.isOpen() ? util::readWhole(file, kMostPackagedBytes) : util::WholeFile{.error = errno};
   return {.bytes = std::move(whole.bytes), .mayComeLater = passes(whole.error)};
 }
 
