@@ -127,6 +127,9 @@ struct JpegEncoder {
 bool writePixels(JpegEncoder& jpeg, const Image& image, int quality) {
   jpeg_compress_struct& encoder = jpeg.encoder;
   if (setjmp(jpeg.errors.jump) != 0) {
+    // The buffer is named to us only once it is finished: the one named before may have been freed as
+    // it grew, so what it holds now is left to the library rather than freed twice.
+    jpeg.bytes = nullptr;
     return false;
   }
   jpeg_create_compress(&encoder);
