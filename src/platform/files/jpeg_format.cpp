@@ -127,8 +127,8 @@ struct JpegEncoder {
 bool writePixels(JpegEncoder& jpeg, const Image& image, int quality) {
   jpeg_compress_struct& encoder = jpeg.encoder;
   if (setjmp(jpeg.errors.jump) != 0) {
-    // The buffer is named to us only once it is finished: the one named before may have been freed as
-    // it grew, so what it holds now is left to the library rather than freed twice.
+    // The buffer is named to us only once it is finished: the one named before may have been freed as it
+    // grew. Only a lack of memory fails an encode, and the buffer is then lost rather than freed twice.
     jpeg.bytes = nullptr;
     return false;
   }
