@@ -102,7 +102,8 @@ TEST_F(Baker, PacksPagesAndLooseFilesAsPremultipliedRgba) {
   const std::string file = readFile(folders.package / a.page).value_or("");
   const std::vector<uint8_t> page = unpacked(file);
   const auto pixel = [&](int x, int y) {
-    const auto at = page.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * packing::packedSize(file)->width + x);
+    const auto at =
+        page.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * packing::packedSize(file)->width + x);
     return std::vector(at, at + 4);
   };
   EXPECT_THAT(pixel(a.rect.x, a.rect.y), ElementsAre(255, 0, 0, 255));
