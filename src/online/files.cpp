@@ -147,8 +147,9 @@ std::string unfinishedNameFor(const std::string& name) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  constexpr int kRandomLetters = 6;
   std::string unfinished = std::string(kUnfinished) + name + '.';
-  for (int each = 0; each < 6; ++each) {
+  for (int each = 0; each < kRandomLetters; ++each) {
     unfinished += kLetters[letter(random)];
   }
   return unfinished;

@@ -81,7 +81,8 @@ class Transfer {
     char* location = nullptr;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(handle(), CURLINFO_REDIRECT_URL, &location);
-    if (status / 100 != 3 || location == nullptr) {
+    constexpr long kRedirects = 3;  // the class of statuses 3xx
+    if (status / 100 != kRedirects || location == nullptr) {
       return std::nullopt;
     }
     return std::string(location);
