@@ -22,6 +22,9 @@ namespace {
 // The box breaks no line of itself and gives a character about seven pixels: sixty of them stay inside a
 // screen 480 pixels wide.
 constexpr std::size_t kMessageColumns = 60;
+// A longer word, such as a path, keeps its start and its end: whole, it could make the box taller than the
+// screen and put its button out of reach.
+constexpr std::size_t kMostWordCharacters = 2 * kMessageColumns;
 
 // The game's process, on the thread that shows a message box while it does; else 0.
 thread_local pid_t t_boxOwner = 0;
@@ -130,7 +133,8 @@ void showMessage(const std::string& title, const std::string& text) {
   // does, leaving the refused start waiting for it: the line in the log is then all the player gets.
   try {
     const Window::VideoSystem video(false);
-    const std::string lines = util::wrapLines(text, kMessageColumns);
+    const std::string lines =
+        util::wrapLines(util::shortenLongWords(text, kMostWordCharacters), kMessageColumns);
     const SignalsEndTheGame signals;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), nullptr);
   } catch (const std::runtime_error&) {

@@ -26,6 +26,19 @@ std::size_t bytesOfCharacters(std::string_view text, std::size_t columns) {
   return end;
 }
 
+// Its first and last characters, `most` in all with the ellipsis between them.
+std::string shortened(std::string_view word, std::size_t most) {
+  constexpr std::string_view kEllipsis = "\u2026";
+  const std::size_t length = charactersIn(word);
+  if (length <= most) {
+    return std::string(word);
+  }
+  const std::size_t tail = (most - 1) / 2;
+  const std::string_view start = word.substr(0, bytesOfCharacters(word, most - 1 - tail));
+  const std::string_view end = word.substr(bytesOfCharacters(word, length - tail));
+  return std::string(start).append(kEllipsis).append(end);
+}
+
 // How many bytes of a word longer than a line go on a line of their own: those of its first `columns`
 // characters, or those up to the last slash among them.
 std::size_t firstPiece(std::string_view word, std::size_t columns) {
@@ -91,6 +104,20 @@ std::string wrapLines(std::string_view text, std::size_t columns) {
     text.remove_prefix(end + 1);
   }
   return std::move(lines).finish();
+}
+
+std::string shortenLongWords(std::string_view text, std::size_t most) {
+  most = std::max<std::size_t>(most, 1);
+  std::string kept;
+  while (true) {
+    const std::size_t end = text.find_first_of(" \n");
+    kept += shortened(text.substr(0, end), most);
+    if (end == std::string_view::npos) {
+      return kept;
+    }
+    kept += text[end];
+    text.remove_prefix(end + 1);
+  }
 }
 
 std::string firstLines(std::string_view text, std::size_t lines, std::size_t columns) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,7 @@ namespace util {
 namespace {
 
 WholeFile failed() {
-  return {.error = errno};
+  return {.error = errno, .refusal = Refusal::Failed};
 }
 
 // As many bytes as the file measured, or nothing when it holds fewer or more.
@@ -30,7 +31,7 @@ WholeFile readMeasured(const Descriptor& file, std::size_t measured) {
     got += count < 0 ? 0 : static_cast<std::size_t>(count);
   }
   if (got != measured) {
-    return {};
+    return {.refusal = Refusal::Changed};
   }
   bytes.resize(got);
   return {.bytes = std::move(bytes)};
@@ -57,10 +58,18 @@ WholeFile readWhole(const Descriptor& file, std::size_t mostBytes) {
   if (::fstat(file.get(), &status) != 0) {
     return failed();
   }
-  if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
-    return {};
+  if (!S_ISREG(status.st_mode)) {
+    return {.refusal = Refusal::NotRegular};
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+    return {.refusal = Refusal::TooLarge};
   }
   return readMeasured(file, static_cast<std::size_t>(status.st_size));
+}
+
+WholeFile readRegularFile(const std::string& path, std::size_t mostBytes) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  return file.isOpen() ? readWhole(file, mostBytes) : failed();
 }
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {

@@ -102,7 +102,7 @@ TEST_F(CommandLine, HelpAndMistakesEndTheProgram) {
       {{"--config", folder.path()}, false},
   };
   for (const auto& [words, isSuccess] : cases) {
-    EXPECT_EQ(std::get<desktop::ExitCode>(read(words)).value == 0, isSuccess) << words.back();
+    EXPECT_EQ(std::get<desktop::ExitCode>(read(words)).value, isSuccess ? 0 : 2) << words.back();
   }
 }
 

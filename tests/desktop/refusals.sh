@@ -2,15 +2,15 @@
 # What a player who starts the game from the desktop sees when it cannot use the save: the reason in a
 # message box that fits the screen and waits to be closed, the same line on the standard error stream, and
 # then the exit code 1 as before. A damaged save is told the same way, and the game then goes on. A signal
-# that closes the game ends it at once whatever box it shows, and the box with it.
-#   refusals.sh OSTREL OSTREL_REPLAY [SHOTS_FOLDER]
+# that closes the game ends it at once whatever box it shows, and the box with it. A long path keeps its
+# start and its end in the box, and is whole on the standard error stream.
+#   refusals.sh OSTREL OSTREL_REPLAY [SHOTS_FOLDER [SCREEN]], the screen as 720x1200
 set -euo pipefail
-program=$1 replay=$2 shots=${3:-}
+program=$1 replay=$2 shots=${3:-} screen=${4:-}
 
 what=refusals
 # shellcheck source=tests/desktop/xvfb_screen.sh
 source "$(dirname "$0")/xvfb_screen.sh"
-screen_width=720
 
 # Besides the shared cleanup: the first copy of the second-copy case, and folders made read-only.
 cleanup_refusals() {
@@ -33,7 +33,7 @@ played_save() {
 
 # await_box NAME COMMAND...: starts the game ($game) and waits for its box ($box), which must fit the screen.
 await_box() {
-  local name=$1 line width x
+  local name=$1 line width height x y
   shift
   "$@" 2>"$work/$name.log" &
   game=$!
@@ -46,8 +46,10 @@ await_box() {
   done
   [ -n "$line" ] || fail "$name: no box; it said: $(cat "$work/$name.log"); the screen holds: $(xwininfo -root -children | grep -c "^ *0x")"
   # "0x200002 "Zombie Ostrel": ()  436x112+142+362  +142+362"
-  read -r box width x < <(echo "$line" | sed -E 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x[0-9]+\+(-?[0-9]+)\+.*/\1 \2 \3/')
-  [ "$x" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] || fail "$name: the box is cut: $line"
+  read -r box width height x y < <(echo "$line" |
+    sed -E 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4 \5/')
+  [ "$x" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] && [ "$y" -ge 0 ] &&
+    [ $((y + height)) -le "$screen_height" ] || fail "$name: the box is cut: $line"
 }
 
 # shows_box NAME COMMAND...: starts the game, waits for its box, takes a shot and closes the box.
@@ -158,6 +160,10 @@ if $can_mount; then
 else
   echo "refusals: skipped the full disk, which needs a mount namespace"
 fi
+
+# Too long for any folder to have it: the box keeps its start and its end, the line holds it whole.
+long_path=$work/$(printf 'zombie-lab-floor-%03d-with-a-long-name/' $(seq 0 130) | head -c $((4999 - ${#work})))
+refuses long_path "cannot open the save folder $long_path: File name too long" "$program" --save-dir "$long_path"
 
 mkdir "$work/damaged"
 echo "not a save" >"$work/damaged/save.sqlite"

@@ -1,7 +1,7 @@
-# shellcheck shell=bash disable=SC2154 # $what comes from the script that sources this
+# shellcheck shell=bash disable=SC2154,SC2034 # $what comes from the script that sources this, which reads the screen size
 # Sourced by the scripts that drive the real program under Xvfb. Gives them a scratch folder ($work), a
-# 720 x 1200 screen as DISPLAY, fail MESSAGE (which names $what), and on exit kills the game ($game) if
-# it still runs, then the screen.
+# screen of $screen (720x1200 unless the script set it) as DISPLAY, its $screen_width and $screen_height,
+# fail MESSAGE (which names $what), and on exit kills the game ($game) if it still runs, then the screen.
 
 work=$(mktemp -d)
 cleanup() {
@@ -19,7 +19,9 @@ fail() {
 # An X server starts over when its last client leaves, and on a busy machine refuses whoever connects
 # meanwhile. A desktop always has clients; here the game that closed a message box and opens its window
 # at once would find no display.
-Xvfb -displayfd 3 -noreset -screen 0 720x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+screen=${screen:-720x1200}
+screen_width=${screen%x*} screen_height=${screen#*x}
+Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -31,6 +31,31 @@ TEST(LineWrap, BreaksAWordLongerThanALineAfterASlashOrAtTheWidth) {
   }
 }
 
+// A word of more than nine characters keeps its first four and its last four, with the ellipsis between.
+TEST(ShortenLongWords, KeepsTheStartAndTheEndOfEachLongWord) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"/home/kim", "/home/kim"},        // no longer than allowed, as it is
+      {"/home/kate", "/hom\u2026kate"},  // one more
+      {"kept as /home/kate/save.sqlite: it is damaged", "kept as /hom\u2026ite: it is damaged"},
+      {"/a/first/one /a/second/one\n/a/third/one", "/a/f\u2026/one /a/s\u2026/one\n/a/t\u2026/one"},
+      {"  spaces   stay\n\n", "  spaces   stay\n\n"},
+      {"éééééééééé", "éééé\u2026éééé"},                              // characters, not bytes
+      {"abc\U0001F9DF\U0001F9DFdefghi", "abc\U0001F9DF\u2026fghi"},  // never cut inside one at the start
+      {"abcdefg\U0001F9DF\U0001F9DFxy", "abcd\u2026\U0001F9DF\U0001F9DFxy"},  // nor at the end
+  };
+  for (const auto& [text, shortened] : cases) {
+    EXPECT_EQ(util::shortenLongWords(text, 9), shortened) << text;
+  }
+}
+
+TEST(ShortenLongWords, AFewCharactersLeaveTheEllipsisAndTheLast) {
+  EXPECT_EQ(util::shortenLongWords("abcdef", 2), "a\u2026");
+  EXPECT_EQ(util::shortenLongWords("abcdef", 3), "a\u2026f");
+  EXPECT_EQ(util::shortenLongWords("abcdef", 1), "\u2026");
+  EXPECT_EQ(util::shortenLongWords("abcdef", 0), "\u2026");
+}
+
 }  // namespace
 
 TEST(FirstLines, KeepsWhatABoxOfThreeLinesOfFourCharactersShows) {

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include <fcntl.h>
-
 #include "util/log.h"
 #include "util/posix_file.h"
 
@@ -40,9 +38,7 @@ constexpr std::size_t kMostPackagedBytes = std::size_t{64} << 20U;
 
 // A pipe or a device put in the package's folder gives nothing rather than making the reading wait.
 PackagedFile readWhole(const fs::path& path) {
-  const util::Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  util::WholeFile whole =
-      file.isOpen() ? util::readWhole(file, kMostPackagedBytes) : util::WholeFile{.error = errno};
+  util::WholeFile whole = util::readRegularFile(path, kMostPackagedBytes);
   return {.bytes = std::move(whole.bytes), .mayComeLater = passes(whole.error)};
 }
 
