@@ -172,13 +172,13 @@ class Exchanges : public testing::Test {
   }
 
   void launch(const platform::HttpLimits& limits = {}, std::string localConfiguration = {}) {
-    http.emplace(limits, lookUp);
+    http.emplace(limits, lookUp, proxies);
     const bool hasServer = localConfiguration.empty();
     game.emplace(app::Services{.platform = {equipment.package, equipment.images, equipment.renderer,
                                             equipment.typesetter, equipment.audio, *http},
                                .save = save,
                                .host = host,
-                               .settings = {.server = hasServer ? server->url() : "",
+                               .settings = {.server = hasServer ? serverUrl() : "",
                                             .credential = kCredential,
                                             .gameId = kGameId,
                                             .localConfiguration = std::move(localConfiguration),
@@ -282,7 +282,7 @@ class Exchanges : public testing::Test {
       const std::vector<std::string>& names, const std::function<std::string(const std::string&)>& linkOf =
                                                  [](const std::string&) { return std::string("a"); }) const {
     return served::bannerList(names.size(), [&](std::size_t each) {
-      return served::Banner{.link = linkOf(names[each]), .picture = server->url("/pic/" + names[each])};
+      return served::Banner{.link = linkOf(names[each]), .picture = serverUrl("/pic/" + names[each])};
     });
   }
 
@@ -298,6 +298,11 @@ class Exchanges : public testing::Test {
     online::RequestCoustomerSupport();
     ASSERT_TRUE(runUntil([&] { return questionsTo(support).size() > asked; }));
     runUntil([] { return false; }, 300ms);
+  }
+
+  // The server's URL of that path, on the host by which the game knows it.
+  [[nodiscard]] std::string serverUrl(const std::string& path = "") const {
+    return server->url(path, "http", serverHost);
   }
 
   std::string screen() {
@@ -355,8 +360,11 @@ class Exchanges : public testing::Test {
   std::optional<LoopbackServer> server;
 
   HeadlessPlatform equipment;
-  // How the client looks names up; set before the launch.
+  // How the client looks names up, the proxies it goes through (none unless set) and the host by which
+  // the game knows the server; set before the launch.
   platform::Resolver lookUp = platform::lookUpAddresses;
+  platform::ProxySettings proxies;
+  std::string serverHost = "127.0.0.1";
   std::optional<platform::CurlClient> http;
   platform::SaveFile save;
   RecordingHost host;

@@ -4,11 +4,14 @@
 
 #include "online/support.h"
 #include "support/crafted_pictures.h"
+#include "support/looked_up_names.h"
+#include "support/loopback_proxy.h"
 #include "ui/navigation.h"
 
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::StartsWith;
 
 TEST_F(Exchanges, TheConfigurationIsAskedForOnceAndItsAnswerAndBannersArrive) {
@@ -152,6 +155,36 @@ TEST_F(Exchanges, SupportGivesAnIdThatLaterQuestionsCarryAndGrantsWhatItSays) {
   online::RequestCoustomerSupport();
   ui::goTo(ui::Screen::Title);
   ASSERT_TRUE(runUntil([] { return g_Data.csRewardCube == 500; }));
+}
+
+// On a network where only the proxy can look names up, the game looks up the proxy's name alone and
+// leaves the server's to the proxy: the configuration, its banners and support all arrive.
+TEST_F(Exchanges, TheConfigurationBannersAndSupportArriveThroughAProxyThatAloneKnowsTheServersName) {
+  const LoopbackProxy proxy("only.the.proxy.knows");
+  serverHost = "only.the.proxy.knows";
+  proxies = {.http = "http://" + proxy.address("proxy.test")};
+  const auto asked = std::make_shared<LookedUpNames>();
+  lookUp = [asked](const std::string& name) {
+    asked->add(name);
+    return name == "proxy.test" ? std::vector<std::string>{"127.0.0.1"} : std::vector<std::string>{};
+  };
+  serveBanners({"plain.png"});
+  launch();
+  ASSERT_TRUE(runUntil([this] { return onTitle(); })) << screen();
+  EXPECT_EQ(questionsTo(config).size(), 1U);
+  EXPECT_TRUE(runUntil([] { return picturedBanners().size() == 1; }));
+  askSupport(R"({"result":100,"csid":"7"})");
+  EXPECT_EQ(g_Data.Get_UserID(), "7");
+
+  std::vector<std::string> proxied;
+  for (const LoopbackProxy::Asked& each : proxy.asked()) {
+    proxied.push_back(each.url);
+  }
+  EXPECT_THAT(proxied, Each(StartsWith(serverUrl("/"))));
+  EXPECT_EQ(proxied.size(), 3U);
+  EXPECT_EQ(asked->taken(), std::vector<std::string>(3, "proxy.test"));
+  game.reset();
+  http.reset();  // before the proxy, which would otherwise wait for the client's idle connection
 }
 
 }  // namespace

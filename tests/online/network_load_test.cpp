@@ -68,36 +68,45 @@ std::string onHostsOfTheirOwn(std::string banners) {
 }
 
 // Each lookup that gives up keeps its place until it really ends, so hosts whose lookups never answer
-// hold no more than a few threads and files, however often their requests run out of time.
+// hold no more than a few threads and files, however often their requests run out of time. So do the
+// lookups of a proxy whose name is never found, which the banners go through while the configuration,
+// which no_proxy names, comes directly.
 TEST_F(NetworkLoad, HundredsOfBannersOnHostsWhoseLookupsHangHoldNeitherFilesThreadsNorTheClose) {
   constexpr int kBanners = 400;
-  config.body = encoded(R"({"androad":)" + onHostsOfTheirOwn(bannerList(numberedNames("", kBanners))) + "}");
-  const auto begun = std::make_shared<std::atomic<int>>(0);
-  lookUp = [begun, hanging = hanging](const std::string&) {  // released when the test ends
-    ++*begun;
-    const int query = ::socket(AF_INET, SOCK_DGRAM, 0);  // as a real lookup holds one
-    hanging.wait();
-    ::close(query);
-    return std::vector<std::string>{};
-  };
-  launch({.total = 200ms});  // so that the fetcher gives up on its pictures every little while
-  int mostThreads = 0;
-  int mostFiles = 0;
-  runUntil(
-      [&] {
-        mostThreads = std::max(mostThreads, threads());
-        mostFiles = std::max(mostFiles, openFiles());
-        return false;
-      },
-      6s);
-  EXPECT_EQ(g_Data.adBanners.size(), std::size_t{kBanners});
-  EXPECT_LE(*begun, static_cast<int>(platform::HttpLimits().transfersAtOnce));
-  EXPECT_LT(mostThreads, 100);
-  EXPECT_LT(mostFiles, 100);
-  EXPECT_LT(timeToClose(), 2s);
-  const auto began = steady_clock::now();
-  http.reset();
-  EXPECT_LT(steady_clock::now() - began, 2s);
+  const platform::ProxySettings ways[] = {{}, {.http = "proxy.hangs.test:3128", .exceptions = "127.0.0.1"}};
+  for (const platform::ProxySettings& route : ways) {
+    SCOPED_TRACE(route.http);
+    config.body =
+        encoded(R"({"androad":)" + onHostsOfTheirOwn(bannerList(numberedNames("", kBanners))) + "}");
+    const auto begun = std::make_shared<std::atomic<int>>(0);
+    lookUp = [begun, hanging = hanging](const std::string&) {  // released when the test ends
+      ++*begun;
+      const int query = ::socket(AF_INET, SOCK_DGRAM, 0);  // as a real lookup holds one
+      hanging.wait();
+      ::close(query);
+      return std::vector<std::string>{};
+    };
+    proxies = route;
+    launch({.total = 200ms});  // so that the fetcher gives up on its pictures every little while
+    int mostThreads = 0;
+    int mostFiles = 0;
+    runUntil(
+        [&] {
+          mostThreads = std::max(mostThreads, threads());
+          mostFiles = std::max(mostFiles, openFiles());
+          return false;
+        },
+        6s);
+    EXPECT_EQ(g_Data.adBanners.size(), std::size_t{kBanners});
+    EXPECT_LE(*begun, static_cast<int>(platform::HttpLimits().transfersAtOnce));
+    EXPECT_GT(*begun, 0);
+    EXPECT_LT(mostThreads, 100);
+    EXPECT_LT(mostFiles, 100);
+    EXPECT_LT(timeToClose(), 2s);
+    const auto began = steady_clock::now();
+    http.reset();
+    EXPECT_LT(steady_clock::now() - began, 2s);
+  }
 }
 
 TEST_F(NetworkLoad, HundredsOfPicturesJustUnderTheDownloadLimitKeepEveryFrameShort) {

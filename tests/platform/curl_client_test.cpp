@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/looked_up_names.h"
+#include "support/loopback_proxy.h"
 #include "support/loopback_server.h"
 #include "support/process_measures.h"
 #include "support/temp_folder.h"
@@ -45,9 +47,7 @@ bool deliverUntil(platform::CurlClient& client, const std::function<bool()>& hol
   return holds();
 }
 
-HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = {},
-                   const platform::Resolver& names = platform::lookUpAddresses) {
-  platform::CurlClient client(limits, names);
+HttpResponse fetchWith(platform::CurlClient& client, const std::string& url) {
   std::vector<HttpResponse> answers;
   client.get(url, [&answers, caller = std::this_thread::get_id()](HttpResponse response) {
     EXPECT_EQ(std::this_thread::get_id(), caller);
@@ -57,6 +57,13 @@ HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = 
   deliverAll(client);
   EXPECT_EQ(answers.size(), 1U) << url;
   return answers.empty() ? HttpResponse{} : answers.front();
+}
+
+HttpResponse fetch(const std::string& url, const platform::HttpLimits& limits = {},
+                   const platform::Resolver& names = platform::lookUpAddresses,
+                   const platform::ProxySettings& proxies = platform::proxiesOfTheEnvironment()) {
+  platform::CurlClient client(limits, names, proxies);
+  return fetchWith(client, url);
 }
 
 class CurlClientTest : public testing::Test {
@@ -105,15 +112,14 @@ class CurlClientTest : public testing::Test {
 
   // The loopback server's URL of that path, on a host of that name.
   [[nodiscard]] std::string onHost(const std::string& host, const std::string& path) const {
-    return server->url(path).replace(std::string_view("http://").size(), std::string_view("127.0.0.1").size(),
-                                     host);
+    return server->url(path, "http", host);
   }
 
   // Looks names up as the tests want: "elsewhere.test" is this machine, a name under "hangs.test" answers
-  // nothing until the test ends, and no other has an address. Counts the lookups begun.
+  // nothing until the test ends, and no other has an address. Notes the names whose lookups began.
   [[nodiscard]] platform::Resolver names() const {
-    return [begun = lookupsBegun, freed = freed](const std::string& host) -> std::vector<std::string> {
-      ++*begun;
+    return [asked = lookedUp, freed = freed](const std::string& host) -> std::vector<std::string> {
+      asked->add(host);
       if (host == "elsewhere.test") {
         return {"127.0.0.1"};
       }
@@ -137,7 +143,7 @@ class CurlClientTest : public testing::Test {
   std::mutex counting;
   int inside = 0;
   int mostInside = 0;
-  std::shared_ptr<std::atomic<int>> lookupsBegun = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<LookedUpNames> lookedUp = std::make_shared<LookedUpNames>();
   std::promise<void> released;
   std::shared_future<void> freed = released.get_future().share();
   httplib::Server routes;
@@ -255,39 +261,156 @@ TEST_F(CurlClientTest, TheClientsOwnTimeLimitCountsFromTheSendingToo) {
 
 // Lookups that never answer keep their places until they end, however many hosts are asked for, so that
 // they pile up neither threads nor files. The requests still end at their time limits, those waiting
-// behind them too, and the client closes at once.
+// behind them too, and the client closes at once. So it is with a proxy whose name is never found.
 TEST_F(CurlClientTest, LookupsThatNeverAnswerHoldOnlyTheirPlaces) {
-  constexpr auto kAtOnce = static_cast<int>(platform::HttpLimits().transfersAtOnce);
+  constexpr auto kAtOnce = platform::HttpLimits().transfersAtOnce;
   constexpr int kHosts = 200;
   ASSERT_TRUE(fetch(server->url("/echo")).received);  // once the server has all its threads
-  const int threadsBefore = threads();
-  const int filesBefore = openFiles();
-  std::optional<platform::CurlClient> client(std::in_place, platform::HttpLimits{}, names());
-  int ended = 0;
-  const auto note = [&ended](const HttpResponse& response) {
-    EXPECT_FALSE(response.received);
-    ++ended;
+  const struct {
+    const char* what;
+    platform::ProxySettings proxies;
+    std::vector<std::string> lookedUp;
+  } cases[] = {
+      {"hosts of their own",
+       {},
+       {"banner0.hangs.test", "banner1.hangs.test", "banner2.hangs.test", "banner3.hangs.test",
+        "banner4.hangs.test", "banner5.hangs.test"}},
+      {"a proxy", {.http = "proxy.hangs.test:3128"}, std::vector<std::string>(kAtOnce, "proxy.hangs.test")},
   };
-  const auto sent = steady_clock::now();
-  for (int host = 0; host < kHosts; ++host) {  // ending one after the other, from 200 ms to 800 ms
-    client->get(onHost("banner" + std::to_string(host) + ".hangs.test", "/echo"), 200ms + host * 3ms, note);
-  }
-  client->get(server->url("/echo"), 300ms, note);
-  int mostThreads = 0;
-  int mostFiles = 0;
-  ASSERT_TRUE(deliverUntil(*client, [&] {
-    mostThreads = std::max(mostThreads, threads());
-    mostFiles = std::max(mostFiles, openFiles());
-    return ended == kHosts + 1;
-  })) << ended;
-  EXPECT_LT(steady_clock::now() - sent, 2s);
-  EXPECT_EQ(*lookupsBegun, kAtOnce);
-  EXPECT_LE(mostThreads, threadsBefore + kAtOnce + 1);  // the lookups' and the transfers' own
-  EXPECT_LE(mostFiles, filesBefore + kAtOnce + 2);      // a query for each place, and libcurl's wakeup
+  for (const auto& [what, proxies, lookedUpFirst] : cases) {
+    SCOPED_TRACE(what);
+    const int threadsBefore = threads();
+    const int filesBefore = openFiles();
+    std::optional<platform::CurlClient> client(std::in_place, platform::HttpLimits{}, names(), proxies);
+    int ended = 0;
+    const auto note = [&ended](const HttpResponse& response) {
+      EXPECT_FALSE(response.received);
+      ++ended;
+    };
+    const auto sent = steady_clock::now();
+    for (int host = 0; host < kHosts; ++host) {  // ending one after the other, from 200 ms to 800 ms
+      client->get(onHost("banner" + std::to_string(host) + ".hangs.test", "/echo"), 200ms + host * 3ms, note);
+    }
+    client->get(server->url("/echo"), 300ms, note);
+    int mostThreads = 0;
+    int mostFiles = 0;
+    ASSERT_TRUE(deliverUntil(*client, [&] {
+      mostThreads = std::max(mostThreads, threads());
+      mostFiles = std::max(mostFiles, openFiles());
+      return ended == kHosts + 1;
+    })) << ended;
+    EXPECT_LT(steady_clock::now() - sent, 2s);
+    EXPECT_EQ(lookedUp->taken(true), lookedUpFirst);  // begun on threads of their own, in any order
+    EXPECT_LE(mostThreads, threadsBefore + static_cast<int>(kAtOnce) + 1);  // the lookups' and the transfers'
+    EXPECT_LE(mostFiles,
+              filesBefore + static_cast<int>(kAtOnce) + 2);  // a query for each place, libcurl's wakeup
 
-  const auto closing = steady_clock::now();
-  client.reset();
-  EXPECT_LT(steady_clock::now() - closing, 300ms);
+    const auto closing = steady_clock::now();
+    client.reset();
+    EXPECT_LT(steady_clock::now() - closing, 300ms);
+  }
+}
+
+// Through a proxy the client looks up the proxy's name, and the target's only where the proxy takes an
+// address. Here the proxy alone knows the target's name. A proxy that cannot be understood fails the
+// request rather than let it go directly.
+TEST_F(CurlClientTest, RequestsTakeTheRouteThatTheProxiesGiveAndLookUpOnlyItsNames) {
+  const LoopbackProxy proxy("only.the.proxy.knows");
+  const std::string named = proxy.address("elsewhere.test");
+  const std::string known = onHost("only.the.proxy.knows", "/echo");
+  const struct {
+    platform::ProxySettings proxies;
+    std::string url;
+    bool arrives;
+    std::vector<std::string> lookedUp;
+    std::vector<std::string> proxied;
+  } cases[] = {
+      {{.http = "http://" + named}, known, true, {"elsewhere.test"}, {known}},
+      {{.all = named}, known, true, {"elsewhere.test"}, {known}},
+      {{.http = "http://" + proxy.address()}, known, true, {}, {known}},
+      {{.https = named}, known, false, {"only.the.proxy.knows"}, {}},
+      {{.http = named, .exceptions = "proxy.knows"}, known, false, {"only.the.proxy.knows"}, {}},
+      // From a host that no_proxy names to one that the proxy alone knows.
+      {{.http = named, .exceptions = "127.0.0.1"},
+       server->url("/to?url=" + known),
+       true,
+       {"elsewhere.test"},
+       {known}},
+      {{.http = "weird://" + named}, server->url("/echo"), false, {}, {}},
+      {{.http = "socks5://elsewhere.test:1"},
+       onHost("nowhere.test", "/"),
+       false,
+       {"elsewhere.test", "nowhere.test"},
+       {}},
+      {{.http = "socks5h://elsewhere.test:1"}, onHost("nowhere.test", "/"), false, {"elsewhere.test"}, {}},
+  };
+  std::size_t proxiedBefore = 0;
+  for (const auto& [proxies, url, arrives, lookedUpNames, proxied] : cases) {
+    SCOPED_TRACE(proxies.http + proxies.https + proxies.all + " for " + url);
+    const HttpResponse response = fetch(url, {}, names(), proxies);
+    EXPECT_EQ(response.received, arrives);
+    EXPECT_EQ(response.body, arrives ? "/echo\0\xFF"s : "");
+    EXPECT_EQ(lookedUp->taken(), lookedUpNames);
+    std::vector<std::string> asked;
+    for (const LoopbackProxy::Asked& each : proxy.asked()) {
+      asked.push_back(each.url);
+    }
+    EXPECT_EQ(std::vector(asked.begin() + static_cast<std::ptrdiff_t>(proxiedBefore), asked.end()), proxied);
+    proxiedBefore = asked.size();
+  }
+}
+
+// A variable of this test's process, set for as long as it lives and then as it was.
+class ScopedVariable {
+ public:
+  ScopedVariable(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* was = std::getenv(name_.c_str())) {
+      was_ = was;
+    }
+    ::setenv(name_.c_str(), value.c_str(), 1);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() {
+    if (was_) {
+      ::setenv(name_.c_str(), was_->c_str(), 1);
+    } else {
+      ::unsetenv(name_.c_str());
+    }
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> was_;
+};
+
+// The game's client reads the environment once, where it is made, and libcurl never reads it again: a
+// client goes the way that it was given whatever the environment says.
+TEST_F(CurlClientTest, TheEnvironmentIsReadWhereTheClientIsMadeAndNeverByLibcurl) {
+  const LoopbackProxy proxy("only.the.proxy.knows");
+  const std::string known = onHost("only.the.proxy.knows", "/echo");
+  std::optional<platform::CurlClient> madeThen;
+  {
+    const ScopedVariable proxied("http_proxy", proxy.address());
+    madeThen.emplace(platform::HttpLimits{}, names());
+  }
+  EXPECT_TRUE(fetchWith(*madeThen, known).received);
+
+  const ScopedVariable proxied("http_proxy", proxy.address());
+  const ScopedVariable direct("no_proxy", "only.the.proxy.knows");
+  EXPECT_EQ(fetch(onHost("elsewhere.test", "/echo"), {}, names(), {}).body, "/echo\0\xFF"s);
+  EXPECT_TRUE(fetch(known, {}, names(), {.http = proxy.address()}).received);
+  EXPECT_EQ(proxy.asked().size(), 2U);
+}
+
+// The credentials in the proxy's URL go to the proxy.
+TEST_F(CurlClientTest, TheProxysCredentialsGoToIt) {
+  const LoopbackProxy proxy("only.the.proxy.knows");
+  const HttpResponse response = fetch(onHost("only.the.proxy.knows", "/echo"), {}, names(),
+                                      {.http = "user:s%40cret@" + proxy.address("elsewhere.test")});
+  EXPECT_TRUE(response.received);
+  ASSERT_EQ(proxy.asked().size(), 1U);
+  EXPECT_EQ(proxy.asked().front().credentials, "Basic dXNlcjpzQGNyZXQ=");  // user:s@cret
 }
 
 // A loopback port whose queue of connections is full, so that a new one is never even accepted.

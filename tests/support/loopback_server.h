@@ -22,8 +22,12 @@ class LoopbackServer {
     thread_.join();
   }
 
-  [[nodiscard]] std::string url(const std::string& path = "", const std::string& scheme = "http") const {
-    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+  [[nodiscard]] int port() const { return port_; }
+
+  // Its URL of that path, on that host name or address of this machine.
+  [[nodiscard]] std::string url(const std::string& path = "", const std::string& scheme = "http",
+                                const std::string& host = "127.0.0.1") const {
+    return scheme + "://" + host + ':' + std::to_string(port_) + path;
   }
 
  private:

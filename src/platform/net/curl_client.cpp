@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -51,18 +52,26 @@ long millisecondsUntil(Clock::time_point end) {
   return static_cast<long>(std::max<std::chrono::milliseconds::rep>(left.count(), 1));
 }
 
+// A request on its way to its transfer: its route, whose names still to look up shrink from the last,
+// and the entries that hand libcurl the addresses of those already found.
+struct Lookup {
+  Request request;
+  Route route;
+  std::vector<std::string> resolved;
+  Clock::time_point connectEnds;
+
+  // When the request stops waiting for the lookup.
+  [[nodiscard]] Clock::time_point ends() const { return std::min(request.deadline, connectEnds); }
+};
+
 // One request while it runs. libcurl keeps its address, so it never moves.
 class Transfer {
  public:
-  // `resolve` hands libcurl the addresses of the host, where they were looked up.
-  Transfer(Request request, const std::optional<std::string>& resolve, Clock::time_point connectEnds)
-      : request_(std::move(request)) {
-    if (resolve) {
-      resolve_.reset(curl_slist_append(nullptr, resolve->c_str()));
-    }
-    isSound_ = (!resolve || resolve_) && keepsItsOwnNames() && set(CURLOPT_URL, request_.url.c_str()) &&
-               set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-               set(CURLOPT_CONNECTTIMEOUT_MS, millisecondsUntil(connectEnds)) &&
+  // Its names all looked up.
+  explicit Transfer(Lookup lookup) : request_(std::move(lookup.request)) {
+    isSound_ = lists(lookup.resolved) && keepsItsOwnNames() && goesBy(lookup.route.proxy) &&
+               set(CURLOPT_URL, request_.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+               set(CURLOPT_CONNECTTIMEOUT_MS, millisecondsUntil(lookup.connectEnds)) &&
                set(CURLOPT_TIMEOUT_MS, millisecondsUntil(request_.deadline)) &&
                set(CURLOPT_WRITEFUNCTION, &Transfer::receive) && set(CURLOPT_WRITEDATA, this) &&
                set(CURLOPT_NOSIGNAL, 1L) &&
@@ -111,6 +120,31 @@ class Transfer {
     return curl_easy_setopt(handle(), option, value) == CURLE_OK;
   }
 
+  // The entries go into a list that the transfer owns, which is none when there are none.
+  bool lists(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+      curl_slist* const head = curl_slist_append(resolve_.get(), entry.c_str());
+      if (head == nullptr) {
+        return false;
+      }
+      if (!resolve_) {
+        resolve_.reset(head);
+      }
+    }
+    return true;
+  }
+
+  // The route was chosen as libcurl would from the environment, which it is kept from reading again.
+  bool goesBy(const std::optional<Proxy>& proxy) {
+    if (!proxy) {
+      return set(CURLOPT_PROXY, "");
+    }
+    long port = 0;
+    std::from_chars(proxy->address.port.data(), proxy->address.port.data() + proxy->address.port.size(),
+                    port);
+    return set(CURLOPT_PROXY, proxy->url.c_str()) && set(CURLOPT_NOPROXY, "") && set(CURLOPT_PROXYPORT, port);
+  }
+
   // The addresses handed in go to a cache of names of the transfer's own, and so go with it rather than
   // pile up for the client's life.
   bool keepsItsOwnNames() {
@@ -148,24 +182,14 @@ class Transfer {
 
 using Transfers = std::list<Transfer>;
 
-// A request whose host is being looked up.
-struct Lookup {
-  Request request;
-  Target target;
-  Clock::time_point connectEnds;
-
-  // When the request stops waiting for the lookup.
-  [[nodiscard]] Clock::time_point ends() const { return std::min(request.deadline, connectEnds); }
-};
-
 }  // namespace
 
 // Requests go from `waiting_` to `lookingUp_` and `running_`, which are the thread's own, and their
 // answers to `finished_`. A place is held by a transfer that runs and by a lookup until it ends.
 class CurlClient::Worker {
  public:
-  Worker(std::size_t atOnce, Resolver lookUp)
-      : atOnce_(std::max<std::size_t>(atOnce, 1)), lookUp_(std::move(lookUp)) {}
+  Worker(std::size_t atOnce, Resolver lookUp, ProxySettings proxies)
+      : atOnce_(std::max<std::size_t>(atOnce, 1)), lookUp_(std::move(lookUp)), proxies_(std::move(proxies)) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
   ~Worker() {
@@ -237,29 +261,33 @@ class CurlClient::Worker {
     return std::move(first.mapped());
   }
 
-  // Looks the host up, unless the URL writes its address out, and then starts the transfer.
+  // Looks up the names that its route needs, and then starts the transfer.
   void begin(Request request) {
-    std::optional<Target> target = targetOf(request.url);
+    const std::optional<Target> target = targetOf(request.url);
+    std::optional<Route> route = target ? routeTo(proxies_, *target) : std::nullopt;
     const Clock::time_point connectEnds = Clock::now() + request.connect;
-    if (!target) {
+    if (!route) {
       finish(unanswered(std::move(request)));
-    } else if (target->isAddress()) {
-      start(std::move(request), std::nullopt, connectEnds);
-    } else {
-      lookUp({.request = std::move(request), .target = std::move(*target), .connectEnds = connectEnds});
+      return;
     }
+    proceed({.request = std::move(request), .route = std::move(*route), .connectEnds = connectEnds});
   }
 
-  void lookUp(Lookup lookup) {
+  // Looks the next name up, or starts the transfer once there is none left.
+  void proceed(Lookup lookup) {
+    if (lookup.route.toLookUp.empty()) {
+      start(std::move(lookup));
+      return;
+    }
     const std::uint64_t id = nextLookup_++;
-    if (!Lookups::start(lookups_, id, lookup.target.host, lookUp_)) {
+    if (!Lookups::start(lookups_, id, lookup.route.toLookUp.back().host, lookUp_)) {
       finish(unanswered(std::move(lookup.request)));
       return;
     }
     lookingUp_.emplace(id, std::move(lookup));
   }
 
-  // Each address looked up in time goes to its transfer, in the place that the lookup held.
+  // Each address looked up in time goes to its request, in the place that the lookup held.
   void collectLookedUp() {
     for (const LookedUp& looked : lookups_->take()) {
       const auto lookup = lookingUp_.find(looked.id);
@@ -268,16 +296,18 @@ class CurlClient::Worker {
       }
       Lookup each = std::move(lookup->second);
       lookingUp_.erase(lookup);
-      if (const auto resolve = each.target.resolveEntry(looked.addresses)) {
-        start(std::move(each.request), resolve, each.connectEnds);
+      if (const auto resolve = each.route.toLookUp.back().resolveEntry(looked.addresses)) {
+        each.resolved.push_back(*resolve);
+        each.route.toLookUp.pop_back();
+        proceed(std::move(each));
       } else {
         finish(unanswered(std::move(each.request)));
       }
     }
   }
 
-  void start(Request request, const std::optional<std::string>& resolve, Clock::time_point connectEnds) {
-    Transfer& transfer = running_.emplace_back(std::move(request), resolve, connectEnds);
+  void start(Lookup lookup) {
+    Transfer& transfer = running_.emplace_back(std::move(lookup));
     if (!transfer.isSound() || curl_multi_add_handle(multi_.get(), transfer.handle()) != CURLM_OK) {
       retire(std::prev(running_.end()), false);
     }
@@ -354,6 +384,7 @@ class CurlClient::Worker {
 
   std::size_t atOnce_;
   Resolver lookUp_;
+  ProxySettings proxies_;
   CHandle<CURLM, curl_multi_cleanup> multi_{startLibrary()};
   std::shared_ptr<Lookups> lookups_ =
       std::make_shared<Lookups>([multi = multi_.get()] { curl_multi_wakeup(multi); });
@@ -369,15 +400,15 @@ class CurlClient::Worker {
   std::thread thread_{[this] { run(); }};
 };
 
-CurlClient::CurlClient(const HttpLimits& limits, Resolver lookUp)
-    : limits_(limits), lookUp_(std::move(lookUp)) {}
+CurlClient::CurlClient(const HttpLimits& limits, Resolver lookUp, ProxySettings proxies)
+    : limits_(limits), lookUp_(std::move(lookUp)), proxies_(std::move(proxies)) {}
 
 CurlClient::~CurlClient() = default;
 
 void CurlClient::send(const std::string& url, std::optional<std::chrono::milliseconds> timeLimit,
                       Completion completion) {
   if (!worker_) {
-    worker_ = std::make_unique<Worker>(limits_.transfersAtOnce, lookUp_);
+    worker_ = std::make_unique<Worker>(limits_.transfersAtOnce, lookUp_, proxies_);
   }
   const auto limit = std::min(limits_.total, timeLimit.value_or(limits_.total));
   worker_->add({.url = url,

@@ -6,6 +6,7 @@
 
 #include "engine/platform.h"
 #include "platform/net/name_lookups.h"
+#include "platform/net/proxies.h"
 
 namespace platform {
 
@@ -21,11 +22,13 @@ struct HttpLimits {
 
 // HTTP GET through libcurl. It speaks http and https alone, also after a redirect, and verifies
 // certificates. All transfers share one thread, which the first request starts; names are looked up
-// beside it, never by libcurl. Destroying the client abandons the open and waiting requests and the
+// beside it, never by libcurl. Through a proxy, only the proxy's name is looked up, and the target's too
+// where the proxy takes an address. Destroying the client abandons the open and waiting requests and the
 // lookups at once, whatever the servers and the lookups do, and runs none of their completions.
 class CurlClient : public engine::HttpClient {
  public:
-  explicit CurlClient(const HttpLimits& limits = {}, Resolver lookUp = lookUpAddresses);
+  explicit CurlClient(const HttpLimits& limits = {}, Resolver lookUp = lookUpAddresses,
+                      ProxySettings proxies = proxiesOfTheEnvironment());
   ~CurlClient() override;
 
   void deliverAnswers(std::chrono::steady_clock::time_point until) override;
@@ -38,6 +41,7 @@ class CurlClient : public engine::HttpClient {
 
   HttpLimits limits_;
   Resolver lookUp_;
+  ProxySettings proxies_;
   std::unique_ptr<Worker> worker_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/net/name_lookups.h"
 
+#include <algorithm>
+#include <cctype>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -70,18 +72,31 @@ std::optional<std::string> Target::resolveEntry(const std::vector<std::string>& 
   return host + ':' + port + ':' + written;
 }
 
-std::optional<Target> targetOf(const std::string& url) {
+std::optional<Target> partsOf(const std::string& url, unsigned int flags) {
   const UrlParts parts(curl_url());
-  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), flags) != CURLUE_OK) {
     return std::nullopt;
   }
-  const auto scheme = partOf(parts, CURLUPART_SCHEME, 0);
+  auto scheme = partOf(parts, CURLUPART_SCHEME, 0);
   auto host = partOf(parts, CURLUPART_HOST, CURLU_PUNYCODE);
-  auto port = partOf(parts, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-  if (!scheme || (*scheme != "http" && *scheme != "https") || !host || host->empty() || !port) {
+  if (!scheme || !host || host->empty()) {
     return std::nullopt;
   }
-  return Target{.host = std::move(*host), .port = std::move(*port)};
+  std::ranges::transform(*scheme, scheme->begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return Target{.scheme = std::move(*scheme),
+                .host = std::move(*host),
+                .port = partOf(parts, CURLUPART_PORT, 0).value_or("")};
+}
+
+std::optional<Target> targetOf(const std::string& url) {
+  std::optional<Target> target = partsOf(url, 0);
+  if (!target || (target->scheme != "http" && target->scheme != "https")) {
+    return std::nullopt;
+  }
+  if (target->port.empty()) {
+    target->port = target->scheme == "http" ? "80" : "443";
+  }
+  return target;
 }
 
 bool Lookups::start(const std::shared_ptr<Lookups>& lookups, std::uint64_t id, const std::string& host,

@@ -21,8 +21,9 @@ using Resolver = std::function<std::vector<std::string>(const std::string& host)
 // The system's own lookup.
 std::vector<std::string> lookUpAddresses(const std::string& host);
 
-// Where a URL of http or https leads: the host as libcurl would look it up, and the port.
+// Where a URL leads: its scheme, the host as libcurl would look it up, and the port.
 struct Target {
+  std::string scheme;
   std::string host;
   std::string port;
 
@@ -35,6 +36,9 @@ struct Target {
 
 // Nothing for a URL that is not of http or https.
 std::optional<Target> targetOf(const std::string& url);
+// A URL read as libcurl reads it with those flags of curl_url_set, its scheme in lower case and its port
+// empty where it gives none; nothing for one that it cannot read.
+std::optional<Target> partsOf(const std::string& url, unsigned int flags);
 
 struct LookedUp {
   std::uint64_t id = 0;

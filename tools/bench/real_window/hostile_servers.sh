@@ -13,17 +13,19 @@
 # the server lets its held configuration go; cache_link, the cache folder a link to a folder of 16 pictures
 # and files of the player's, 5 of them named as the server's banners; cache_planted, 300,000 pictures left
 # in the cache folder and the game told to close 1 s after its start. Both cache cases play against bound.
+# proxy_lookups plays against lookups through an HTTP proxy whose name hangs; the configuration, which
+# no_proxy names, comes directly.
 set -euo pipefail
 
-all=(plain bound shared silent heavy lying notice inflating inflating_bad_crc costly lookups config cache_link
-  cache_planted)
+all=(plain bound shared silent heavy lying notice inflating inflating_bad_crc costly lookups proxy_lookups config
+  cache_link cache_planted)
 cases=() build='' watched=20 hang=60 game_program=''
 while [ $# -gt 0 ]; do
   case $1 in
     --seconds) watched=$2; shift 2 ;;
     --hang) hang=$2; shift 2 ;;
     --game) game_program=$2; shift 2 ;;
-    -h | --help) sed -n '2,14s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,17s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) if [[ " ${all[*]} " == *" $1 "* ]]; then cases+=("$1"); else build=$1; fi; shift ;;
   esac
 done
@@ -128,19 +130,20 @@ case_notes() {
       [ -n "$answered" ] || { echo "no answer"; return; }
       echo "longest gap after the answer $(gap_within "$answered") ms, from the last tap to it $(gap_within "${tapped:-0}" "$answered") ms; answered $(((answered - ${tapped:-0}) / 1000)) ms after the last of $(inputs_read) taps read"
       ;;
-    lookups) echo "lookups hang ${hang} s" ;;
+    lookups | proxy_lookups) echo "lookups hang ${hang} s" ;;
     cache_link) user_losses ;;
     cache_planted) echo "planted files left: $(find "$work/cache/ostrel" -name 'planted*' | wc -l)" ;;
   esac
 }
 
 launch() {
-  local name=$1 libraries=$preload language=${LANGUAGE:-}
-  [ "$name" != lookups ] || libraries="$preload $hanging_lookups"
+  local name=$1 libraries=$preload language=${LANGUAGE:-} proxy=()
+  [[ $name != *lookups ]] || libraries="$preload $hanging_lookups"
+  [ "$name" != proxy_lookups ] || proxy=(http_proxy=http://proxy.invalid:3128 no_proxy=127.0.0.1)
   [ "$name" != config ] || language=ko
-  LANGUAGE=$language XDG_CACHE_HOME=$work/cache OSTREL_FRAME_LOG=$work/frames.log LD_PRELOAD=$libraries \
-    OSTREL_LOOKUP_HANG=$hang "$program" --save-dir "$work/save" --server "http://127.0.0.1:$port" \
-    >"$work/game.log" 2>&1 &
+  env "${proxy[@]}" LANGUAGE="$language" XDG_CACHE_HOME="$work/cache" OSTREL_FRAME_LOG="$work/frames.log" \
+    LD_PRELOAD="$libraries" OSTREL_LOOKUP_HANG="$hang" "$program" --save-dir "$work/save" \
+    --server "http://127.0.0.1:$port" >"$work/game.log" 2>&1 &
   game=$!
 }
 
@@ -151,6 +154,7 @@ measure_case() {
   case $name in
     cache_link) served=bound && user_folder ;;
     cache_planted) served=bound span=1 && planted_files ;;
+    proxy_lookups) served=lookups ;;
   esac
   "$hostile" "$served" >"$work/server.out" &
   hostile_pid=$!
