@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "stage.h"
+#include "support/telling_when_gone.h"
 
 namespace engine {
 namespace {
@@ -147,25 +148,20 @@ TEST(WorkAside, WhatHasNotBegunWhenTheDirectorGoesIsDropped) {
   PaperPlatform paper;
   auto director = std::make_unique<Director>(paper.services());
   std::promise<void> begun;
-  std::promise<void> release;
+  std::promise<void> dropped;
   std::atomic<int> done = 0;
-  director->runAside([&]() -> std::function<void()> {
+  director->runAside([&, going = dropped.get_future().share()]() -> std::function<void()> {
     begun.set_value();
-    release.get_future().wait();
+    going.wait();
     ++done;
     return [] { ADD_FAILURE() << "finished after its director"; };
   });
-  director->runAside([&]() -> std::function<void()> {
+  director->runAside([&done, told = tellingWhenGone(dropped)]() -> std::function<void()> {
     ++done;
     return {};
   });
   begun.get_future().wait();
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    release.set_value();
-  });
   director.reset();
-  releaser.join();
   EXPECT_EQ(done, 1);
 }
 
