@@ -165,6 +165,16 @@ TEST(WorkAside, WhatHasNotBegunWhenTheDirectorGoesIsDropped) {
   EXPECT_EQ(done, 1);
 }
 
+// A game asked to close has quit before its director goes: work aside can give up from then on.
+TEST(WorkAside, TheClosingIsAskedForAsTheDirectorQuits) {
+  PaperPlatform paper;
+  Director director(paper.services());
+  const std::stop_token closing = director.closing();
+  EXPECT_FALSE(closing.stop_requested());
+  director.quit();
+  EXPECT_TRUE(closing.stop_requested());
+}
+
 // The stop comes before the director waits for the work that runs, so long work that watches it ends the
 // close at once, and what waits behind it is not begun.
 TEST(WorkAside, WorkThatWatchesTheClosingGivesUpAsTheDirectorGoes) {
