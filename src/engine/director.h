@@ -67,7 +67,7 @@ class Director {
   // Waits until no work aside waits or runs: for a replay, which must play the same however fast the
   // machine is. What the work returns runs in the coming frames as usual.
   void finishWorkAside();
-  // Asked for as the director goes, so that long work aside can give up rather than hold the close.
+  // Asked for as the director quits or goes, so that long work aside can give up rather than hold the close.
   [[nodiscard]] std::stop_token closing() const { return closing_.get_token(); }
 
   void step();
@@ -78,7 +78,10 @@ class Director {
   void startAnimation() { animating_ = true; }
   [[nodiscard]] bool isAnimating() const { return animating_; }
 
-  void quit() { quit_ = true; }
+  void quit() {
+    quit_ = true;
+    closing_.request_stop();
+  }
   [[nodiscard]] bool hasQuit() const { return quit_; }
 
   // Keeps a removed node until the frame is over, as its own callback may still be running.

@@ -36,6 +36,12 @@ const engine::ImageCodec& codec() {
   return engine::director().platform().images;
 }
 
+// Once this start has spent its time for decoding, or between starts, a picture could only be thrown away.
+bool mayDecode() {
+  const auto budget = DecodingBudget::current();
+  return budget && !budget->isSpent();
+}
+
 // A small file can claim a picture of gigabytes, so its header is read first. Each decode has a share of
 // the processor time that all of this start's pictures may take together.
 std::optional<engine::Image> decode(const engine::ImageCodec& images, std::string_view file,
@@ -132,10 +138,11 @@ void Fetcher::begin() {
   fetchMore();
 }
 
-// Each fetch under way may still bring the largest of pictures.
+// Each fetch under way may still bring the largest of pictures. No picture is fetched that could not be
+// decoded, so a server cannot have the rest of the list downloaded once decoding has had its time.
 void Fetcher::fetchMore() {
   const auto fits = [this] { return spent_ + (fetching_ + 1) * kLargestPicture <= kPictureBudget; };
-  while (fetching_ < kBannerFetchesAtOnce && next_ < addresses_.size() && fits()) {
+  while (fetching_ < kBannerFetchesAtOnce && next_ < addresses_.size() && fits() && mayDecode()) {
     ++fetching_;
     fetch(addresses_[next_++]);
   }
@@ -159,8 +166,9 @@ void Fetcher::fetch(const std::string& url) {
       });
 }
 
+// Also a picture from the cache that could not be decoded is asked for only while it could be.
 void Fetcher::download(const std::string& url) {
-  if (!hasServer()) {
+  if (!hasServer() || !mayDecode()) {
     done(url, std::nullopt);
     return;
   }
@@ -170,13 +178,14 @@ void Fetcher::download(const std::string& url) {
 }
 
 // A picture is kept in the cache only while the cache has room for it, which the cache tells. Without a
-// cache that can be used, it is not written out at all.
+// cache that can be used, it is not written out at all, nor once the game is closing, which would wait
+// for the encode.
 void Fetcher::decodeAndSave(const std::string& url, std::string body) {
   engine::director().runAside([self = shared_from_this(), &images = codec(),
                                stop = engine::director().closing(), url, body = std::move(body)]() -> Finish {
     std::optional<engine::Image> image = decode(images, body, stop);
     const auto name = cacheNameOf(url);
-    if (image && name && self->cache_) {
+    if (image && name && self->cache_ && !stop.stop_requested()) {
       const auto bytes = images.encode(*image, *name);
       const bool saved = bytes && self->cache_->keep(*name, *bytes);
       util::logLine(saved ? "cross===>> fileutils JPG SAVE SUCCESS !!"

@@ -33,8 +33,8 @@ struct BannerIndex {
 
 // Gives the banners of the game's record, which the index was made of, their pictures from the cache, or asks
 // for them; those arrive one by one, or never. A few addresses are fetched at a time, each once, until the
-// pictures held reach a fixed budget; the files are read, decoded and saved on the director's thread aside,
-// so that no frame waits for them.
+// pictures held reach a fixed budget or the start's time for decoding is spent; the files are read, decoded
+// and saved on the director's thread aside, so that no frame waits for them.
 void fetchBannerPictures(BannerIndex banners);
 
 }  // namespace online

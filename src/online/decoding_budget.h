@@ -29,6 +29,8 @@ class DecodingBudget {
   // Runs the decode on this thread, which it may give the time left, and charges the processor time that
   // it took this thread. Once the time is spent, nothing more is decoded and that is logged once.
   [[nodiscard]] std::optional<engine::Image> charge(const Decode& decode);
+  // Whether the time is spent, after which nothing more is decoded in this start.
+  [[nodiscard]] bool isSpent() const { return left() <= std::chrono::nanoseconds::zero(); }
 
  private:
   [[nodiscard]] std::chrono::nanoseconds left() const;

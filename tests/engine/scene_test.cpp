@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "stage.h"
+#include "support/telling_when_gone.h"
 
 namespace engine {
 namespace {
@@ -147,26 +148,31 @@ TEST(WorkAside, WhatHasNotBegunWhenTheDirectorGoesIsDropped) {
   PaperPlatform paper;
   auto director = std::make_unique<Director>(paper.services());
   std::promise<void> begun;
-  std::promise<void> release;
+  std::promise<void> dropped;
   std::atomic<int> done = 0;
-  director->runAside([&]() -> std::function<void()> {
+  director->runAside([&, going = dropped.get_future().share()]() -> std::function<void()> {
     begun.set_value();
-    release.get_future().wait();
+    going.wait();
     ++done;
     return [] { ADD_FAILURE() << "finished after its director"; };
   });
-  director->runAside([&]() -> std::function<void()> {
+  director->runAside([&done, told = tellingWhenGone(dropped)]() -> std::function<void()> {
     ++done;
     return {};
   });
   begun.get_future().wait();
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    release.set_value();
-  });
   director.reset();
-  releaser.join();
   EXPECT_EQ(done, 1);
+}
+
+// A game asked to close has quit before its director goes: work aside can give up from then on.
+TEST(WorkAside, TheClosingIsAskedForAsTheDirectorQuits) {
+  PaperPlatform paper;
+  Director director(paper.services());
+  const std::stop_token closing = director.closing();
+  EXPECT_FALSE(closing.stop_requested());
+  director.quit();
+  EXPECT_TRUE(closing.stop_requested());
 }
 
 // The stop comes before the director waits for the work that runs, so long work that watches it ends the

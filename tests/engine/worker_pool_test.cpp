@@ -3,10 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <latch>
 #include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
+
+#include "support/telling_when_gone.h"
 
 namespace engine {
 namespace {
@@ -53,30 +56,24 @@ TEST(WorkerPool, WaitingUntilIdleWaitsForTheJobsRunningAndTheJobsTheyGive) {
 // Closing waits for no job in the queue, only for those that have begun.
 TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndWaitsOnlyForWhatRuns) {
   std::atomic<int> ran = 0;
-  std::promise<void> begun;
-  std::promise<void> release;
+  std::latch begun(2);
+  std::promise<void> dropped;
+  const std::shared_future<void> going = dropped.get_future().share();
   auto pool = std::make_unique<WorkerPool>(2);
-  pool->run([&, released = release.get_future().share()] {
-    begun.set_value();
-    released.wait();
-    ++ran;
-  });
-  for (int waiting = 0; waiting < 100; ++waiting) {
+  for (int running = 0; running < 2; ++running) {
     pool->run([&] {
+      begun.count_down();
+      going.wait();
       ++ran;
-      std::this_thread::sleep_for(std::chrono::seconds(1));
     });
   }
-  begun.get_future().wait();
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    release.set_value();
-  });
-  const auto closing = std::chrono::steady_clock::now();
+  pool->run([&ran, told = tellingWhenGone(dropped)] { ++ran; });
+  for (int waiting = 0; waiting < 100; ++waiting) {
+    pool->run([&] { ++ran; });
+  }
+  begun.wait();
   pool.reset();
-  releaser.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
-  EXPECT_LE(ran, 2);
+  EXPECT_EQ(ran, 2);
 }
 
 // A job that gives the pool more work as it goes starts no thread that the pool would not join, and its
@@ -84,14 +81,15 @@ TEST(WorkerPool, AnAbandonedPoolDropsWhatWaitsAndWaitsOnlyForWhatRuns) {
 TEST(WorkerPool, WorkGivenWhileThePoolGoesIsDropped) {
   std::atomic<int> ran = 0;
   std::promise<void> begun;
-  auto pool = std::make_unique<WorkerPool>(2);
-  pool->run([&, owner = pool.get()] {
+  std::promise<void> dropped;
+  auto pool = std::make_unique<WorkerPool>(1);
+  pool->run([&, owner = pool.get(), going = dropped.get_future().share()] {
     begun.set_value();
-    // Long enough for the pool to be waiting for this job.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    going.wait();
     owner->run([&] { ++ran; });
     ++ran;
   });
+  pool->run([&ran, told = tellingWhenGone(dropped)] { ++ran; });
   begun.get_future().wait();
   pool.reset();
   EXPECT_EQ(ran, 1);

@@ -117,6 +117,20 @@ TEST_F(BannerBudget, BannersThatShareAnAddressShareOneDownloadAndOnePicture) {
   EXPECT_LT(timeToClose(), 2s);
 }
 
+// The close waits for the work aside that has begun, so a picture whose decode ends once the game has been
+// asked to close is not written out to the cache: its encode would only hold the close up.
+TEST_F(BannerBudget, APictureDecodedAsTheGameClosesIsNotWrittenOut) {
+  equipment.images.holdsDecodesUntilTheClose = true;
+  serveBanners({"edge.png"});
+  launch();
+  ASSERT_TRUE(runUntil([this] { return equipment.images.decodes == 1; }));
+  game->close();
+  game.reset();
+  EXPECT_EQ(equipment.images.decodingCosts().size(), 1U) << "the decode ended";
+  EXPECT_EQ(equipment.images.encodes, 0);
+  EXPECT_TRUE(filesIn().empty());
+}
+
 // Anyone may put files where the pictures are kept. None of them is read, followed, replaced or left to
 // hold the game, and what the banners no longer name goes.
 TEST_F(BannerBudget, FilesPlantedInTheCacheAreNeitherReadNorWrittenThrough) {

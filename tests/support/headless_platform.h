@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "platform/net/curl_client.h"
 #include "platform/text/pango_typesetter.h"
 #include "platform/video/offscreen_renderer.h"
+#include "util/thread_time.h"
 
 // Plays nothing, and notes what it is told to do with the sound as a whole.
 class NotingAudio : public engine::Audio {
@@ -33,19 +37,28 @@ class NotingAudio : public engine::Audio {
   std::vector<std::string> notes;
 };
 
-// The real codec, which notes the threads that decoded pictures from outside, and counts those decodes and
-// the pictures it wrote.
+// The real codec, which notes the threads that decoded pictures from outside and the processor time that
+// each of those decodes took, and counts them and the pictures it wrote. Told to, it holds each decode
+// until the game is closing, and then decodes the whole picture all the same.
 class NotingCodec : public platform::PictureCodec {
  public:
   [[nodiscard]] std::optional<engine::Image> decodeWithin(std::string_view file,
                                                           const engine::ImageBounds& bounds,
                                                           const std::stop_token& stop) const override {
+    const std::chrono::nanoseconds began = util::threadTime();
     {
       const std::scoped_lock lock(mutex_);
       decoders_.insert(std::this_thread::get_id());
     }
     ++decodes;
-    return PictureCodec::decodeWithin(file, bounds, stop);
+    if (holdsDecodesUntilTheClose) {
+      waitFor(stop);
+    }
+    auto image =
+        PictureCodec::decodeWithin(file, bounds, holdsDecodesUntilTheClose ? std::stop_token{} : stop);
+    const std::scoped_lock lock(mutex_);
+    costs_.push_back(util::threadTime() - began);
+    return image;
   }
 
   [[nodiscard]] std::optional<std::string> encode(const engine::Image& image,
@@ -56,15 +69,29 @@ class NotingCodec : public platform::PictureCodec {
 
   mutable std::atomic<int> decodes = 0;
   mutable std::atomic<int> encodes = 0;
+  std::atomic<bool> holdsDecodesUntilTheClose = false;
 
   [[nodiscard]] bool hasDecodedOn(std::thread::id thread) const {
     const std::scoped_lock lock(mutex_);
     return decoders_.contains(thread);
   }
 
+  // Of the decodes that have ended, in the order they ended.
+  [[nodiscard]] std::vector<std::chrono::nanoseconds> decodingCosts() const {
+    const std::scoped_lock lock(mutex_);
+    return costs_;
+  }
+
  private:
+  static void waitFor(const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait(lock, stop, [] { return false; });
+  }
+
   mutable std::mutex mutex_;
   mutable std::set<std::thread::id> decoders_;
+  mutable std::vector<std::chrono::nanoseconds> costs_;
 };
 
 // The real platform with neither display nor sound, on the package that the build has baked.

@@ -1,6 +1,7 @@
 // A configuration server on this machine that answers as a careless or hostile one might, for measuring
 // what the real game does with it. It prints the port it listens on, then serves until it is ended; when it
-// has answered for the configuration it prints "answered" and the microseconds on the monotonic clock.
+// has answered for the configuration it prints "answered" and the microseconds on the monotonic clock, and
+// as it ends "pictures" and how many pictures it was asked for.
 //
 //   ostrel-hostile-server CASE
 //
@@ -255,7 +256,9 @@ int main(int argc, char** argv) {
     out.set_content(answer, "text/plain");
     noteAnswered();
   });
-  server.Get("/pic/(.*)", [&chosen](const httplib::Request& in, httplib::Response& out) {
+  std::atomic<int> picturesAsked = 0;
+  server.Get("/pic/(.*)", [&chosen, &picturesAsked](const httplib::Request& in, httplib::Response& out) {
+    ++picturesAsked;
     if (chosen.picture) {
       chosen.picture(in.matches[1], out);
     }
@@ -264,5 +267,6 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   server.listen_after_bind();
   watcher.join();
+  std::printf("pictures %d\n", picturesAsked.load());
   return 0;
 }

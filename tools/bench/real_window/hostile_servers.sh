@@ -4,9 +4,10 @@
 # title for 20 s (or --seconds N). For each case it gives the machine's load when the case began, the time
 # to the first frame shown, the longest gap between two frames after it and once the title is up, the most
 # memory, open files and threads the game held, the processor time it used (and that over a plain
-# server's, when plain was measured first), what the banner cache holds, what else the save folder got, how
-# long the game took to close when told to, and what the case itself looks at. It measures; it judges
-# nothing. --game plays another build's game against this build's server; lookups hang for --hang seconds.
+# server's, when plain was measured first), how many pictures it asked the server for, what the banner cache
+# holds, what else the save folder got, how long the game took to close when told to, and what the case
+# itself looks at. It measures; it judges nothing. --game plays another build's game against this build's
+# server; lookups hang for --hang seconds.
 #   hostile_servers.sh [--seconds N] [--hang SECONDS] [--game PATH] [CASE...] [BUILD_FOLDER]
 #
 # Beside the server's cases: config, a new Korean player who taps the terms' two agreements, after which
@@ -25,7 +26,7 @@ while [ $# -gt 0 ]; do
     --seconds) watched=$2; shift 2 ;;
     --hang) hang=$2; shift 2 ;;
     --game) game_program=$2; shift 2 ;;
-    -h | --help) sed -n '2,17s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,18s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) if [[ " ${all[*]} " == *" $1 "* ]]; then cases+=("$1"); else build=$1; fi; shift ;;
   esac
 done
@@ -180,26 +181,27 @@ measure_case() {
   game=
   kill "$hostile_pid" 2>/dev/null || true
   wait "$hostile_pid" 2>/dev/null || true
-  local cached largest others
+  local cached largest others asked
+  asked=$(awk '$1 == "pictures" { print $2 }' "$work/server.out")
   mkdir -p "$work/cache/ostrel"
   cached=$(find -H "$work/cache/ostrel" -type f -printf '%s\n' | awk '{ total += $1 } END { print total + 0 }')
   largest=$(find -H "$work/cache/ostrel" -type f -printf '%s\n' | sort -n | tail -n 1)
   others=$(find "$work/save" -type f ! -name 'save.sqlite*' | wc -l)
-  echo "$name|$(frames)|$peak|$most_files|$most_threads|$cpu|$((cached / 1024)) KB, largest $((${largest:-0} / 1024)) KB|$others|$(((closed - started) / 1000000))|$(case_notes "$name")"
+  echo "$name|$(frames)|$peak|$most_files|$most_threads|$cpu|${asked:-?}|$((cached / 1024)) KB, largest $((${largest:-0} / 1024)) KB|$others|$(((closed - started) / 1000000))|$(case_notes "$name")"
 }
 
-echo "| Case | Load | First frame, ms | Longest gap after it, ms | The same once the title is up, ms | Most memory, MB | Most open files | Most threads | Processor time, ms | Banner cache | Other files in the save folder | Close, ms | Of this case |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| Case | Load | First frame, ms | Longest gap after it, ms | The same once the title is up, ms | Most memory, MB | Most open files | Most threads | Processor time, ms | Pictures asked | Banner cache | Other files in the save folder | Close, ms | Of this case |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 plain_cpu=''
 for name in "${cases[@]}"; do
   echo "case $name" >&2
   load=$(cut -d ' ' -f 1 /proc/loadavg)
-  IFS='|' read -r case_name first gap on_title peak files threads cpu cache others close notes \
+  IFS='|' read -r case_name first gap on_title peak files threads cpu asked cache others close notes \
     <<<"$(measure_case "$name")"
   if [ "$case_name" = plain ]; then
     plain_cpu=$cpu
   elif [ -n "$plain_cpu" ] && [ "$plain_cpu" -gt 0 ] && [ -n "$cpu" ]; then
     cpu="$cpu ($(awk -v a="$cpu" -v b="$plain_cpu" 'BEGIN { printf "%.1f", a / b }') x plain)"
   fi
-  echo "| $case_name | $load | $first | $gap | $on_title | $peak | $files | $threads | $cpu | $cache | $others | $close | $notes |"
+  echo "| $case_name | $load | $first | $gap | $on_title | $peak | $files | $threads | $cpu | $asked | $cache | $others | $close | $notes |"
 done
