@@ -1,7 +1,8 @@
 # Run by the uninstall target: removes the files that the last install from this build folder put in place,
 # as its manifest lists them, under DESTDIR as the install was; then the folders of the game's package that
 # are left empty. A listed name that is now a link goes, never what it names; one that is now a folder
-# stays. Shared folders (bin, share/applications, ...) stay even when empty.
+# stays. Shared folders (bin, share/applications, ...) stay even when empty. A file that cannot be removed
+# is named, and the removal then fails once it has taken the rest.
 #   cmake -D OSTREL_MANIFEST=FILE -D OSTREL_PROGRAM=bin/ostrel -D OSTREL_PACKAGE=share/games/ostrel -P THIS
 cmake_minimum_required(VERSION 3.25)  # a recursive listing then follows no link
 
@@ -14,6 +15,10 @@ function(ostrel_uninstall_file file package)
   if(IS_SYMLINK "${file}" OR (EXISTS "${file}" AND NOT IS_DIRECTORY "${file}"))
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
+    # file(REMOVE) says nothing when it may not remove a file, as in a folder of root's; the others still go.
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+      message(SEND_ERROR "Cannot remove ${file}: it stays, and so does its folder")
+    endif()
   endif()
   if(file MATCHES "^(.+)/${OSTREL_PROGRAM}$")  # a plain path, with nothing a pattern reads otherwise
     set(${package} "${CMAKE_MATCH_1}/${OSTREL_PACKAGE}" PARENT_SCOPE)

@@ -5,9 +5,9 @@
 # folder; the installed game plays that save; the entry and a PNG icon are in place, and the window carries
 # the icon. A staged install (DESTDIR) names the final path, and the game refuses a save folder that holds
 # its files or lies among them. Each other line that the README gives a player is run as it stands: the
-# removal takes every installed file and the game's emptied folders, and no save, cache or shared folder;
-# the lines that tidy an earlier version's files follow XDG_DATA_HOME and XDG_CACHE_HOME, set or not, and do
-# nothing where there is nothing.
+# removal takes every installed file and the game's emptied folders, and no save, cache or shared folder,
+# and fails, naming it, on a file that it may not remove; the lines that tidy an earlier version's files
+# follow XDG_DATA_HOME and XDG_CACHE_HOME, set or not, and do nothing where there is nothing.
 #   install.sh BUILD_FOLDER OSTREL_REPLAY
 set -euo pipefail
 build=$1 replay=$2
@@ -156,6 +156,25 @@ readme_runs "$uninstall" DESTDIR="$work/stage" >"$work/unstage.log" 2>&1 ||
   fail "$uninstall failed on the staged install: $(tail -n 3 "$work/unstage.log")"
 [ -z "$(find "$work/stage" ! -type d)" ] && [ ! -e "$work/stage/opt/ostrel/share/games/ostrel" ] ||
   fail "$uninstall left of the staged install: $(find "$work/stage" | head -n 3)"
+
+# A file that the player may not remove, such as one in a folder of root's, is named and fails the removal,
+# which still takes the others. Root may remove any file, so the case is shown to other users alone.
+if [ "$(id -u)" -ne 0 ]; then
+  DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/ostrel >"$work/stage.log" 2>&1 ||
+    fail "the staged install failed: $(tail -n 3 "$work/stage.log")"
+  held="$work/stage/opt/ostrel/share/applications"
+  chmod a-w "$held"
+  code=0
+  readme_runs "$uninstall" DESTDIR="$work/stage" >"$work/unstage.log" 2>&1 || code=$?
+  chmod u+w "$held"
+  [ "$code" -ne 0 ] && tr -s ' \n' ' ' <"$work/unstage.log" | grep -qF "Cannot remove $held/ostrel.desktop" ||
+    fail "$uninstall kept $held/ostrel.desktop without failing (exit code $code): $(tail -n 3 "$work/unstage.log")"
+  [ -f "$held/ostrel.desktop" ] && [ -z "$(find "$work/stage" ! -type d ! -path "$held/*")" ] ||
+    fail "$uninstall took $held/ostrel.desktop, or not the others: $(find "$work/stage" ! -type d | head -n 3)"
+  rm -rf "$work/stage"
+else
+  echo "install: a file that may not be removed was not tried, since root may remove any"
+fi
 
 cmake --install "$build" --prefix "$work/other/ostrel" >"$work/inside.log" 2>&1 ||
   fail "the install into a save folder failed: $(tail -n 3 "$work/inside.log")"
