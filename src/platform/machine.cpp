@@ -25,6 +25,9 @@ constexpr std::size_t kMessageColumns = 60;
 // A longer word, such as a path, keeps its start and its end: whole, it could make the box taller than the
 // screen and put its button out of reach.
 constexpr std::size_t kMostWordCharacters = 2 * kMessageColumns;
+// Lines of about seventeen pixels: so many leave the box and its button well inside a screen 800 pixels
+// tall, also for a long path whose spaces leave no word to shorten.
+constexpr std::size_t kMessageLines = 24;
 
 // The game's process, on the thread that shows a message box while it does; else 0.
 thread_local pid_t t_boxOwner = 0;
@@ -133,8 +136,8 @@ void showMessage(const std::string& title, const std::string& text) {
   // does, leaving the refused start waiting for it: the line in the log is then all the player gets.
   try {
     const Window::VideoSystem video(false);
-    const std::string lines =
-        util::wrapLines(util::shortenLongWords(text, kMostWordCharacters), kMessageColumns);
+    const std::string lines = util::firstAndLastLines(
+        util::wrapLines(util::shortenLongWords(text, kMostWordCharacters), kMessageColumns), kMessageLines);
     const SignalsEndTheGame signals;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), nullptr);
   } catch (const std::runtime_error&) {

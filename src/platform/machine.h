@@ -43,8 +43,9 @@ class Machine {
 bool openUrl(const std::string& url);
 
 // Shows a message box, its text wrapped, and waits until it is closed. Does nothing without a display.
-// A word too long for the box, such as a long path, keeps only its start and its end there: log the whole
-// text beside it. SIGTERM, SIGINT and SIGHUP end the game at once while the box waits, and the box with it.
+// A word too long for the box, such as a long path, and a text of too many lines keep only their start and
+// their end there: log the whole text beside it. SIGTERM, SIGINT and SIGHUP end the game at once while the
+// box waits, and the box with it.
 void showMessage(const std::string& title, const std::string& text);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace util {
 namespace {
@@ -26,9 +27,10 @@ std::size_t bytesOfCharacters(std::string_view text, std::size_t columns) {
   return end;
 }
 
+constexpr std::string_view kEllipsis = "\u2026";
+
 // Its first and last characters, `most` in all with the ellipsis between them.
 std::string shortened(std::string_view word, std::size_t most) {
-  constexpr std::string_view kEllipsis = "\u2026";
   const std::size_t length = charactersIn(word);
   if (length <= most) {
     return std::string(word);
@@ -118,6 +120,32 @@ std::string shortenLongWords(std::string_view text, std::size_t most) {
     kept += text[end];
     text.remove_prefix(end + 1);
   }
+}
+
+std::string firstAndLastLines(std::string_view text, std::size_t most) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) {
+      break;
+    }
+    start = end + 1;
+  }
+  if (lines.size() <= most) {
+    return std::string(text);
+  }
+  most = std::max<std::size_t>(most, 1);
+  const std::size_t last = (most - 1) / 2;
+  std::string kept;
+  for (std::size_t line = 0; line < most - 1 - last; ++line) {
+    kept.append(lines[line]).append("\n");
+  }
+  kept.append(kEllipsis);
+  for (std::size_t line = lines.size() - last; line < lines.size(); ++line) {
+    kept.append("\n").append(lines[line]);
+  }
+  return kept;
 }
 
 std::string firstLines(std::string_view text, std::size_t lines, std::size_t columns) {

@@ -164,6 +164,9 @@ fi
 # Too long for any folder to have it: the box keeps its start and its end, the line holds it whole.
 long_path=$work/$(printf 'zombie-lab-floor-%03d-with-a-long-name/' $(seq 0 130) | head -c $((4999 - ${#work})))
 refuses long_path "cannot open the save folder $long_path: File name too long" "$program" --save-dir "$long_path"
+# Its folders' names hold spaces, so that no word of it is long: the box keeps its first and last lines.
+spaced_path=$work/$(printf 'zombie lab floor %03d with a long name/' $(seq 0 130) | head -c $((4999 - ${#work})))
+refuses spaced_path "cannot open the save folder $spaced_path: File name too long" "$program" --save-dir "$spaced_path"
 
 mkdir "$work/damaged"
 echo "not a save" >"$work/damaged/save.sqlite"

@@ -56,6 +56,23 @@ TEST(ShortenLongWords, AFewCharactersLeaveTheEllipsisAndTheLast) {
   EXPECT_EQ(util::shortenLongWords("abcdef", 0), "\u2026");
 }
 
+// Of more than five lines, the first two and the last two stay, with a line of an ellipsis between.
+TEST(FirstAndLastLines, KeepsTheFirstAndTheLastLinesOfALongText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"1\n2\n3\n4\n5", "1\n2\n3\n4\n5"},  // no more than allowed, as it is
+      {"1\n2\n3\n4\n5\n6", "1\n2\n\u2026\n5\n6"},
+      {"1\n2\n3\n4\n5\n", "1\n2\n\u2026\n5\n"},  // the empty line after the last break counts
+      {"one\n\n\n\n\n\nthe reason", "one\n\n\u2026\n\nthe reason"},
+  };
+  for (const auto& [text, kept] : cases) {
+    EXPECT_EQ(util::firstAndLastLines(text, 5), kept) << text;
+  }
+  EXPECT_EQ(util::firstAndLastLines("1\n2\n3\n4", 2), "1\n\u2026");
+  EXPECT_EQ(util::firstAndLastLines("1\n2\n3\n4", 3), "1\n\u2026\n4");
+  EXPECT_EQ(util::firstAndLastLines("1\n2", 0), "\u2026");
+}
+
 }  // namespace
 
 TEST(FirstLines, KeepsWhatABoxOfThreeLinesOfFourCharactersShows) {
