@@ -1,6 +1,5 @@
 #include "online/banner_cache.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <functional>
@@ -8,95 +7,104 @@
 #include <sstream>
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace online {
 namespace {
 
-constexpr std::string_view kHeader = "ostrel banner cache 1\n";
+constexpr std::string_view kHeader = "ostrel banner cache 2\n";
+// The files of an earlier version's record are known by less than an identity, which cannot tell them
+// from a player's: that record is forgotten, and none of its files is touched.
+constexpr std::string_view kEarlierHeader = "ostrel banner cache 1\n";
 constexpr std::string_view kKept = "kept";
-constexpr std::string_view kUnfinishedEntry = "unfinished";
 // Far more pictures than a configuration's budget lets a start fetch, for a few configurations at once.
 constexpr std::size_t kMostEntries = 1000;
-// The name of a picture, with what marks it as unfinished, fits the folder's longest name.
-constexpr std::size_t kLongestName = NAME_MAX - 20;
-// An entry's line: its kind, two numbers of 20 digits at most, the name and the spaces between.
-constexpr std::size_t kMostRecordBytes =
-    kHeader.size() + kMostEntries * (kUnfinishedEntry.size() + NAME_MAX + 45);
-
-bool isPlainName(const std::string& name, bool finished) {
-  return finished ? cacheNameOf(name) == name
-                  : isUnfinishedFile(name) && name.find('/') == std::string::npos && name.size() <= NAME_MAX;
-}
+// The name of a picture fits the folder's longest name.
+constexpr std::size_t kLongestName = NAME_MAX;
+// An entry's line: its kind, four numbers of 20 digits at most and a sign, the name and the spaces between.
+constexpr std::size_t kMostRecordBytes = kHeader.size() + kMostEntries * (kKept.size() + NAME_MAX + 90);
 
 // One line of the record, or nothing when it was cut short or is not one of ours.
-std::optional<std::pair<std::string, RecordedFile>> entryOf(const std::string& line) {
+std::optional<std::pair<std::string, FileIdentity>> entryOf(const std::string& line) {
   std::istringstream fields(line);
   std::string kind;
   std::string name;
-  RecordedFile entry;
-  fields >> kind >> entry.identity.inode >> entry.identity.size >> name;
-  entry.finished = kind == kKept;
-  if (!fields || !fields.eof() || (!entry.finished && kind != kUnfinishedEntry) ||
-      !isPlainName(name, entry.finished)) {
+  FileIdentity identity;
+  fields >> kind >> identity.device >> identity.inode >> identity.size >> identity.changed >> name;
+  if (!fields || !fields.eof() || kind != kKept || cacheNameOf(name) != name) {
     return std::nullopt;
   }
-  return std::pair{std::move(name), entry};
+  return std::pair{std::move(name), identity};
+}
+
+std::string lineOf(const std::string& name, const FileIdentity& identity) {
+  return std::string(kKept) + ' ' + std::to_string(identity.device) + ' ' + std::to_string(identity.inode) +
+         ' ' + std::to_string(identity.size) + ' ' + std::to_string(identity.changed) + ' ' + name + '\n';
 }
 
 }  // namespace
 
-// The record, read and written whole while the folder's lock is held. It is rewritten in place, so a
-// game that is killed as it writes leaves the header and whole lines before any that it cut short.
+// The record, read and written whole while the folder's lock is held. The record in force names, by its
+// own file's number, the two unfinished files that may come after it: the next record and the next
+// picture, each written whole under that name before it takes its own. So a game killed at any step
+// leaves a record whole, and no file that it does not name: the next start removes those two.
 class BannerCache::Record {
  public:
-  // The folder's record, made when there is none; nothing when what lies there is not a record of ours.
-  static std::optional<Record> load(const OwnFolder& folder) {
-    Record record;
-    record.file_ = folder.openOwnFile(std::string(kCacheRecord));
-    if (!record.file_.isOpen() && !folder.isTaken(std::string(kCacheRecord))) {
-      record.file_ = folder.createNew(std::string(kCacheRecord));
-      return record.file_.isOpen() && record.save() ? std::optional(std::move(record)) : std::nullopt;
+  // The folder's record, made empty when there is none, without what a game killed under it left
+  // unfinished; nothing when what lies there is not a record of ours. An empty file is a record that
+  // was made and then killed before it named anything.
+  static std::optional<Record> load(const OwnFolder& folder, std::uintmax_t mostPictureBytes) {
+    const std::string name(kCacheRecord);
+    OwnRead read = folder.readOwn(name, kMostRecordBytes);
+    if (read.isFree && folder.createNew(name).isOpen()) {
+      read = folder.readOwn(name, kMostRecordBytes);
     }
-    if (!record.file_.isOpen()) {
+    const std::string bytes = read.file ? read.file->bytes : std::string();
+    if (!read.file || (!bytes.empty() && !bytes.starts_with(kHeader) && !bytes.starts_with(kEarlierHeader))) {
       return std::nullopt;
     }
-    const util::WholeFile whole = util::readWhole(record.file_, kMostRecordBytes);
-    if (!whole.bytes || !whole.bytes->starts_with(kHeader)) {
-      return std::nullopt;
+    Record record(folder, read.file->identity.inode);
+    folder.removeOwn(record.successor_, kMostRecordBytes);
+    folder.removeOwn(record.nextPicture, mostPictureBytes);
+    if (bytes.starts_with(kHeader)) {
+      record.read(bytes.substr(kHeader.size()));
     }
-    record.read(whole.bytes->substr(kHeader.size()));
     return record;
   }
 
-  [[nodiscard]] bool save() const {
+  [[nodiscard]] bool save() {
     std::string text(kHeader);
-    for (const auto& [name, entry] : entries) {
-      text += std::string(entry.finished ? kKept : kUnfinishedEntry) + ' ' +
-              std::to_string(entry.identity.inode) + ' ' + std::to_string(entry.identity.size) + ' ' + name +
-              '\n';
+    for (const auto& [name, identity] : entries) {
+      text += lineOf(name, identity);
     }
-    return ::lseek(file_.get(), 0, SEEK_SET) == 0 && util::writeAll(file_, text) &&
-           ::ftruncate(file_.get(), static_cast<off_t>(text.size())) == 0;
+    const auto identity = folder_->replace(std::string(kCacheRecord), successor_, text);
+    if (identity) {
+      mark(identity->inode);
+    }
+    return identity.has_value();
   }
 
-  // What the recorded files take on disk, or will once finished.
+  // What the recorded files take on disk.
   [[nodiscard]] std::uintmax_t total() const {
-    return std::accumulate(
-        entries.begin(), entries.end(), std::uintmax_t{0},
-        [](std::uintmax_t sum, const auto& entry) { return sum + entry.second.identity.size; });
+    return std::accumulate(entries.begin(), entries.end(), std::uintmax_t{0},
+                           [](std::uintmax_t sum, const auto& entry) { return sum + entry.second.size; });
   }
 
   [[nodiscard]] std::optional<FileIdentity> kept(const std::string& name) const {
     const auto entry = entries.find(name);
-    return entry != entries.end() && entry->second.finished ? std::optional(entry->second.identity)
-                                                            : std::nullopt;
+    return entry != entries.end() ? std::optional(entry->second) : std::nullopt;
   }
 
-  std::map<std::string, RecordedFile> entries;
+  std::map<std::string, FileIdentity> entries;
+  std::string nextPicture;  // where the next picture is written
 
  private:
+  Record(const OwnFolder& folder, std::uint64_t inode) : folder_(&folder) { mark(inode); }
+
+  void mark(std::uint64_t inode) {
+    Unfinished unfinished = unfinishedAfter(inode);
+    successor_ = std::move(unfinished.record);
+    nextPicture = std::move(unfinished.picture);
+  }
+
   // Whole lines only, as many as the record may hold.
   void read(const std::string& text) {
     std::istringstream lines(text);
@@ -107,8 +115,15 @@ class BannerCache::Record {
     }
   }
 
-  util::Descriptor file_;
+  const OwnFolder* folder_;
+  std::string successor_;  // where the next record is written
 };
+
+Unfinished unfinishedAfter(std::uint64_t recordInode) {
+  const std::string record(kCacheRecord);
+  return {.record = unfinishedNameFor(record, recordInode),
+          .picture = unfinishedNameFor(record + ".picture", recordInode)};
+}
 
 std::optional<std::string> cacheNameOf(std::string_view url) {
   constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-";
@@ -127,12 +142,14 @@ std::unique_ptr<BannerCache> BannerCache::keepOnly(const std::string& folder,
                                                    const std::vector<std::string>& names,
                                                    const CacheBounds& bounds, const std::stop_token& stop) {
   auto own = OwnFolder::open(folder);
-  if (!own) {
-    return nullptr;
-  }
-  auto cache = std::make_unique<BannerCache>(std::move(*own), bounds, stop);
+  return own ? keepOnly(std::move(*own), names, bounds, stop) : nullptr;
+}
+
+std::unique_ptr<BannerCache> BannerCache::keepOnly(OwnFolder folder, const std::vector<std::string>& names,
+                                                   const CacheBounds& bounds, const std::stop_token& stop) {
+  auto cache = std::make_unique<BannerCache>(std::move(folder), bounds, stop);
   const auto lock = cache->folder_.lock(stop);
-  auto record = lock ? Record::load(cache->folder_) : std::nullopt;
+  auto record = lock ? Record::load(cache->folder_, bounds.eachFile) : std::nullopt;
   if (!record) {
     return nullptr;
   }
@@ -140,44 +157,15 @@ std::unique_ptr<BannerCache> BannerCache::keepOnly(const std::string& folder,
   return !stop.stop_requested() && record->save() ? std::move(cache) : nullptr;
 }
 
-// A file that was left unfinished may already have taken its name, when its game was killed before it
-// could say so.
-void BannerCache::adoptFinished(Record& record, const std::vector<std::string>& names) const {
-  std::vector<FileIdentity> unfinished;
-  for (const auto& [name, entry] : record.entries) {
-    if (!entry.finished) {
-      unfinished.push_back(entry.identity);
-    }
-  }
-  for (std::size_t each = 0; !unfinished.empty() && each < names.size() && !stop_.stop_requested(); ++each) {
-    const auto file = folder_.regularFile(names[each]);
-    if (file && std::find(unfinished.begin(), unfinished.end(), *file) != unfinished.end()) {
-      record.entries[names[each]] = RecordedFile{.identity = *file};
-    }
-  }
-}
-
-// Removes the recorded file while it is still the one written: the same size, or, for one that was left
-// unfinished, no larger than it was to be.
-void BannerCache::removeIfLeft(const std::string& name, const RecordedFile& recorded) const {
-  const auto file = folder_.regularFile(name);
-  const bool isOurs =
-      file && file->inode == recorded.identity.inode &&
-      (recorded.finished ? file->size == recorded.identity.size : file->size <= recorded.identity.size);
-  if (isOurs) {
-    folder_.removeIf(name, *file);
-  }
-}
-
-// Removes what is unfinished or no longer named, and forgets the files that someone else changed.
+// Removes what is no longer named, and forgets the files that someone else changed.
 void BannerCache::forgetUnnamed(Record& record, const std::set<std::string, std::less<>>& named) const {
   for (auto entry = record.entries.begin(); entry != record.entries.end() && !stop_.stop_requested();) {
-    const auto& [name, recorded] = *entry;
-    if (recorded.finished && named.contains(name) && folder_.regularFile(name) == recorded.identity) {
+    const auto& [name, identity] = *entry;
+    if (named.contains(name) && folder_.regularFile(name) == identity) {
       ++entry;
       continue;
     }
-    removeIfLeft(name, recorded);
+    folder_.removeIf(name, identity);
     entry = record.entries.erase(entry);
   }
 }
@@ -202,7 +190,6 @@ void BannerCache::keepWithinBounds(Record& record, const std::vector<std::string
 }
 
 void BannerCache::tidy(Record& record, const std::vector<std::string>& names) {
-  adoptFinished(record, names);
   forgetUnnamed(record, {names.begin(), names.end()});
   keepWithinBounds(record, names);
 }
@@ -221,7 +208,7 @@ bool BannerCache::keep(const std::string& name, std::string_view bytes) {
     return false;
   }
   const auto lock = folder_.lock(stop_);
-  auto record = lock ? Record::load(folder_) : std::nullopt;
+  auto record = lock ? Record::load(folder_, bounds_.eachFile) : std::nullopt;
   return record && write(*record, name, bytes);
 }
 
@@ -232,24 +219,18 @@ bool BannerCache::hasRoom(const Record& record, const std::string& name, std::si
   return others + size <= bounds_.total && record.entries.size() < kMostEntries;
 }
 
-// The bytes go to a new file, recorded as unfinished before a byte is written.
-std::optional<FileIdentity> BannerCache::writeUnfinished(Record& record, const std::string& unfinished,
-                                                         std::string_view bytes) const {
-  util::Descriptor file = folder_.createNew(unfinished);
-  struct ::stat status {};
-  if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
-    return std::nullopt;
-  }
-  const FileIdentity identity{.inode = status.st_ino, .size = bytes.size()};
-  record.entries[unfinished] = RecordedFile{.identity = identity, .finished = false};
-  if (record.save() && util::writeAll(file, bytes) && file.close()) {
-    return identity;
-  }
-  return std::nullopt;
+// The bytes go to a new file under the unfinished name, which then takes the picture's.
+std::optional<FileIdentity> BannerCache::place(const std::string& unfinished, const std::string& name,
+                                               std::string_view bytes) const {
+  const util::Descriptor file = folder_.writeNew(unfinished, bytes);
+  return file.isOpen() ? folder_.place(file, unfinished, name) : std::nullopt;
 }
 
-// The file then takes its name. An older file of that name that is still the game's goes first, so that
-// the two never lie on the disk together beyond the bound.
+// The picture is written under the name that the record in force gives the next one, so that a game
+// killed at any step leaves no file that the record does not name, but for a picture that took its name
+// just before the kill: nothing can tell that one from a player's afterwards, so it stays. An older file
+// of that name that is still the game's goes first, so that the two never lie on the disk together
+// beyond the bound.
 bool BannerCache::write(Record& record, const std::string& name, std::string_view bytes) {
   const auto old = record.kept(name);
   if ((folder_.isTaken(name) && (!old || folder_.regularFile(name) != *old)) ||
@@ -262,18 +243,13 @@ bool BannerCache::write(Record& record, const std::string& name, std::string_vie
     files_.erase(name);
     names_.erase(name);
   }
-  const std::string unfinished = unfinishedNameFor(name);
-  const auto identity = writeUnfinished(record, unfinished, bytes);
-  const bool placed = identity && folder_.rename(unfinished, name);
-  if (placed) {
-    record.entries[name] = RecordedFile{.identity = *identity};
+  const auto identity = place(record.nextPicture, name, bytes);
+  if (identity) {
+    record.entries[name] = *identity;
     files_[name] = *identity;
     names_.insert(name);
-  } else if (const auto entry = record.entries.find(unfinished); entry != record.entries.end()) {
-    removeIfLeft(unfinished, entry->second);
   }
-  record.entries.erase(unfinished);
-  return record.save() && placed;
+  return record.save() && identity;
 }
 
 }  // namespace online

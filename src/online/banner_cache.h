@@ -24,15 +24,17 @@ namespace online {
 // Where the cache tells which of the folder's files the game wrote, and what they take together.
 inline constexpr std::string_view kCacheRecord = ".ostrel-cache";
 
+// What a game killed under the record of that file number may have left unfinished: the next record,
+// and the next picture.
+struct Unfinished {
+  std::string record;
+  std::string picture;
+};
+[[nodiscard]] Unfinished unfinishedAfter(std::uint64_t recordInode);
+
 struct CacheBounds {
   std::uintmax_t eachFile = 0;
   std::uintmax_t total = 0;  // on disk, however many games share the folder
-};
-
-// A file of the record, which is finished once it has taken the name of its picture.
-struct RecordedFile {
-  FileIdentity identity;
-  bool finished = true;
 };
 
 // The pictures that the game wrote to the folder, known by a record kept beside them that every game
@@ -41,14 +43,17 @@ struct RecordedFile {
 // one thread at a time.
 class BannerCache {
  public:
-  // Keeps the recorded pictures of those names that are still as written and within the bounds, taken in
-  // the names' order while they fit, and removes the other files of the record, those left unfinished
-  // too. Nothing when the folder cannot be used: a link, another user's, a record not of ours, or a folder
-  // that another game holds for longer than a moment. Gives up when asked to stop.
   BannerCache(OwnFolder folder, const CacheBounds& bounds, std::stop_token stop);
 
+  // Keeps the recorded pictures of those names that are still as written and within the bounds, taken in
+  // the names' order while they fit, and removes the other files of the record, those left unfinished
+  // too. Nothing when the folder cannot be used: a link, another user's, one that others may write to, a
+  // record not of ours, or a folder that another game holds for longer than a moment. Gives up when asked
+  // to stop.
   static std::unique_ptr<BannerCache> keepOnly(const std::string& folder,
                                                const std::vector<std::string>& names,
+                                               const CacheBounds& bounds, const std::stop_token& stop);
+  static std::unique_ptr<BannerCache> keepOnly(OwnFolder folder, const std::vector<std::string>& names,
                                                const CacheBounds& bounds, const std::stop_token& stop);
 
   // The names of the pictures that the cache holds.
@@ -63,13 +68,11 @@ class BannerCache {
   class Record;
 
   void tidy(Record& record, const std::vector<std::string>& names);
-  void adoptFinished(Record& record, const std::vector<std::string>& names) const;
   void forgetUnnamed(Record& record, const std::set<std::string, std::less<>>& named) const;
   void keepWithinBounds(Record& record, const std::vector<std::string>& names);
   [[nodiscard]] bool hasRoom(const Record& record, const std::string& name, std::size_t size) const;
-  void removeIfLeft(const std::string& name, const RecordedFile& recorded) const;
-  std::optional<FileIdentity> writeUnfinished(Record& record, const std::string& unfinished,
-                                              std::string_view bytes) const;
+  std::optional<FileIdentity> place(const std::string& unfinished, const std::string& name,
+                                    std::string_view bytes) const;
   bool write(Record& record, const std::string& name, std::string_view bytes);
 
   OwnFolder folder_;

@@ -33,6 +33,33 @@ class CacheFolder : public Exchanges {
     game.reset();
   }
 
+  // The server's pictures show, and nothing is written to the folder.
+  void playWithTheServerOnAFolderNotUsed() {
+    serveBanners(kServed);
+    launch();
+    EXPECT_TRUE(runUntil([] { return picturedBanners().size() == kServed.size(); }));
+    game.reset();
+    EXPECT_TRUE(fs::is_empty(cacheFolder));
+  }
+
+  // On a configuration of the game's own, which names the server's picture.
+  void launchWithoutTheServer() {
+    launch({}, R"({"androad":[{"adlink":"a","adimgurl":"http://x/fresh.png"}]})");
+  }
+
+  // A PNG of two by two grey pixels, of the first grey whose file has that size.
+  static std::string aPictureOfTheSize(std::size_t size) {
+    std::string file;
+    for (int grey = 0; grey < 255 && file.size() != size; ++grey) {
+      engine::Image image = crafted::flat({2, 2});
+      for (std::size_t byte = 0; byte < image.pixels.size(); ++byte) {
+        image.pixels[byte] = byte % 4 == 3 ? 255 : static_cast<std::uint8_t>(grey);
+      }
+      file = platform::PictureCodec().encode(image, "a.png").value();
+    }
+    return file;
+  }
+
   TempFolder pictures;
 };
 
@@ -75,13 +102,59 @@ TEST_F(CacheFolder, AFolderSharedWithThePlayersFilesKeepsThemAsTheyWere) {
 TEST_F(CacheFolder, AFolderOfAnotherUserIsNotUsed) {
   cacheFolder = cache.file("ostrel");
   fs::create_directory(cacheFolder);
-  ASSERT_EQ(::chown(cacheFolder.c_str(), 65534, 65534), 0);
-  serveBanners(kServed);
-  launch();
-  EXPECT_TRUE(runUntil([] { return picturedBanners().size() == kServed.size(); }));
-  game.reset();
-  EXPECT_TRUE(fs::is_empty(cacheFolder));
+  if (!giveToAnotherUser(cacheFolder)) {
+    GTEST_SKIP() << "only root can give a folder to another user";
+  }
+  playWithTheServerOnAFolderNotUsed();
 }
+
+// Where the group or others may write, anyone could put a file under the name of a picture.
+TEST_F(CacheFolder, AFolderThatOthersMayWriteToIsNotUsed) {
+  for (const auto others : {fs::perms::group_write, fs::perms::others_write}) {
+    cacheFolder = cache.file("ostrel");
+    fs::create_directory(cacheFolder);
+    fs::permissions(cacheFolder, fs::perms::owner_all | others);
+    playWithTheServerOnAFolderNotUsed();
+    fs::remove(cacheFolder);
+  }
+}
+
+// The game kept a picture, and then the player put a picture of their own under its name, of the same
+// size: whatever the way, the game neither shows it, with or without the server, nor removes it.
+class APlayersPicture : public CacheFolder, public testing::WithParamInterface<PlayersWay> {};
+
+TEST_P(APlayersPicture, OfTheSameSizeUnderAKeptNameIsNeitherShownNorRemoved) {
+  serveBanners({"fresh.png"});
+  launch();
+  ASSERT_TRUE(runUntil([] { return picturedBanners().size() == 1; }));
+  game.reset();
+  launchWithoutTheServer();
+  EXPECT_TRUE(runUntil([] { return picturedBanners().size() == 1; })) << "the kept picture shows";
+  game.reset();
+  const std::string players = aPictureOfTheSize(cache.read("fresh.png").size());
+  ASSERT_EQ(players.size(), cache.read("fresh.png").size());
+  waitForTheFileSystemClock(cache.file("fresh.png"));
+  GetParam().put(cache, "fresh.png", players);
+
+  launchWithoutTheServer();
+  runUntil([] { return false; }, 1s);
+  EXPECT_THAT(picturedBanners(), IsEmpty());
+  game.reset();
+  const int served = picturesServed;
+  launch();
+  EXPECT_TRUE(runUntil([] { return picturedBanners().size() == 1; }));
+  EXPECT_EQ(picturesServed, served + 1) << "the server's picture was fetched again";
+  game.reset();
+  serveBanners({"other.png"});
+  launch();
+  EXPECT_TRUE(runUntil([] { return picturedBanners().size() == 1; }));
+  game.reset();
+  EXPECT_EQ(cache.read("fresh.png"), players);
+  EXPECT_EQ(cachedFiles(), (std::set<std::string>{"fresh.png", "other.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(CacheFolder, APlayersPicture, testing::ValuesIn(playersWays()),
+                         [](const auto& way) { return std::string(way.param.name); });
 
 // The game knows its files from its record, so however many files lie in the folder, the start reads
 // none of them and the close is not held up.

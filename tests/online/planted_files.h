@@ -2,10 +2,15 @@
 
 // Files that the player, or anyone, may have put where the game keeps its pictures.
 
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -89,4 +94,76 @@ inline void plantEmptyFiles(const TempFolder& folder, int count) {
     ::close(file);
   }
   ::close(descriptor);
+}
+
+// Gives the file to another user, which only root may do: false where this user may not.
+inline bool giveToAnotherUser(const std::string& path) {
+  if (::chown(path.c_str(), 65534, 65534) == 0) {
+    return true;
+  }
+  EXPECT_EQ(errno, EPERM) << path;
+  return false;
+}
+
+inline std::int64_t changedAt(const std::string& path) {
+  struct ::stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
+}
+
+// Waits until the file system's clock has gone past the last change of that file, as it has by the time
+// a player can do anything to it. Within the same tick of a clock that the system counts coarsely, a
+// change may keep the file's time of change: that is the bound of what a file's identity can tell.
+inline void waitForTheFileSystemClock(const std::string& path) {
+  const TempFolder probe;
+  const std::int64_t changed = changedAt(path);
+  for (int each = 0; each < 2000 && changedAt(probe.path()) <= changed; ++each) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    std::filesystem::permissions(probe.path(), std::filesystem::perms::owner_all);
+  }
+  ASSERT_GT(changedAt(probe.path()), changed) << "the file system's clock stood still for two seconds";
+}
+
+// Each way that a file of the player's can come to lie under the name of a picture that the game kept,
+// with the player's bytes in it: the game's file removed and a new one written; written over in place,
+// as cp does; another file renamed into its place; written over and dated back to the game's own times.
+struct PlayersWay {
+  const char* name;
+  std::function<void(const TempFolder& folder, const std::string& name, const std::string& bytes)> put;
+  bool keepsTheInode = false;
+};
+
+inline void PrintTo(const PlayersWay& way, std::ostream* out) {
+  *out << way.name;
+}
+
+inline const std::vector<PlayersWay>& playersWays() {
+  namespace fs = std::filesystem;
+  static const std::vector<PlayersWay> ways{
+      {"WrittenAnew",
+       [](const TempFolder& folder, const std::string& name, const std::string& bytes) {
+         fs::remove(folder.file(name));
+         folder.write(name, bytes);
+       }},
+      {"WrittenOver",
+       [](const TempFolder& folder, const std::string& name, const std::string& bytes) {
+         folder.write(name, bytes);
+       },
+       true},
+      {"RenamedIntoPlace",
+       [](const TempFolder& folder, const std::string& name, const std::string& bytes) {
+         folder.write(name + ".part", bytes);
+         fs::rename(folder.file(name + ".part"), folder.file(name));
+       }},
+      {"DatedBack",
+       [](const TempFolder& folder, const std::string& name, const std::string& bytes) {
+         struct ::stat before {};
+         ASSERT_EQ(::stat(folder.file(name).c_str(), &before), 0);
+         folder.write(name, bytes);
+         const std::array<struct ::timespec, 2> times{before.st_atim, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, folder.file(name).c_str(), times.data(), 0), 0);
+       },
+       true},
+  };
+  return ways;
 }
