@@ -7,7 +7,8 @@
 # its files or lies among them. Each other line that the README gives a player is run as it stands: the
 # removal takes every installed file and the game's emptied folders, and no save, cache or shared folder,
 # and fails, naming it, on a file that it may not remove; the lines that tidy an earlier version's files
-# follow XDG_DATA_HOME and XDG_CACHE_HOME, set or not, and do nothing where there is nothing.
+# follow XDG_DATA_HOME and XDG_CACHE_HOME, set or not, and do nothing where there is nothing; the install
+# and the removal, run again with both unset, take the same files.
 #   install.sh BUILD_FOLDER OSTREL_REPLAY
 set -euo pipefail
 build=$1 replay=$2
@@ -175,6 +176,20 @@ if [ "$(id -u)" -ne 0 ]; then
 else
   echo "install: a file that may not be removed was not tried, since root may remove any"
 fi
+
+# The install and its removal as a player runs them whose XDG folders are unset: the same files, the same
+# folders, and the save as it was.
+readme_runs "$install" -u XDG_DATA_HOME -u XDG_CACHE_HOME >"$work/install.log" 2>&1 ||
+  fail "$install failed without the XDG folders: $(tail -n 3 "$work/install.log")"
+cmp -s "$build/install_manifest.txt" "$work/installed" ||
+  fail "$install put other files in place without the XDG folders: $(diff "$work/installed" "$build/install_manifest.txt" | head -n 3)"
+readme_runs "$uninstall" -u XDG_DATA_HOME -u XDG_CACHE_HOME >"$work/uninstall.log" 2>&1 ||
+  fail "$uninstall failed without the XDG folders: $(tail -n 3 "$work/uninstall.log")"
+while read -r file; do
+  [ ! -e "$file" ] && [ ! -L "$file" ] || fail "$uninstall left $file without the XDG folders"
+done <"$work/installed"
+[ "$(digests "$save")$(digests "$XDG_CACHE_HOME")" = "$kept" ] ||
+  fail "the install and its removal changed the save or the cache without the XDG folders"
 
 cmake --install "$build" --prefix "$work/other/ostrel" >"$work/inside.log" 2>&1 ||
   fail "the install into a save folder failed: $(tail -n 3 "$work/inside.log")"
