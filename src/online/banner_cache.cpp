@@ -196,11 +196,9 @@ void BannerCache::tidy(Record& record, const std::vector<std::string>& names) {
 
 std::optional<std::string> BannerCache::read(const std::string& name) const {
   const auto known = files_.find(name);
-  auto file = known != files_.end() ? folder_.readRegular(name, bounds_.eachFile) : std::nullopt;
-  if (!file || file->identity != known->second) {
-    return std::nullopt;
-  }
-  return std::move(file->bytes);
+  auto file =
+      known != files_.end() ? folder_.readRegular(name, bounds_.eachFile, known->second) : std::nullopt;
+  return file ? std::optional(std::move(file->bytes)) : std::nullopt;
 }
 
 bool BannerCache::keep(const std::string& name, std::string_view bytes) {
