@@ -294,6 +294,26 @@ TEST_F(CacheFiles, AFileLeftUnfinishedGoesAtTheNextStartAndOneThePlayerPutUnderA
   planted.expectUntouched();
 }
 
+// Where the record cannot be written once a picture took its name, as when a file that is not the game's
+// lies under the next record's name, the picture goes again: no record would name it, and nothing could
+// then tell it from a file of the player's, which would keep its name from the cache for good.
+TEST_F(CacheFiles, APictureThatTheRecordCouldNotNameGoesAgain) {
+  const auto own = start({});
+  ASSERT_TRUE(own);
+  const std::string next = online::unfinishedAfter(statusOf(record()).st_ino).record;
+  ASSERT_EQ(::mkfifo(cache.file(next).c_str(), 0600), 0);
+  EXPECT_FALSE(own->keep("new.png", "picture"));
+  EXPECT_FALSE(fs::exists(cache.file("new.png")));
+  EXPECT_FALSE(own->read("new.png"));
+  EXPECT_EQ(fs::symlink_status(cache.file(next)).type(), fs::file_type::fifo);
+  fs::remove(cache.file(next));
+  EXPECT_TRUE(own->keep("new.png", "picture"));
+  EXPECT_THAT(start({"new.png"})->kept(), UnorderedElementsAre("new.png"));
+  expectNothingUnfinished();
+  expectPlayersFilesAsTheyWere(cache);
+  planted.expectUntouched();
+}
+
 // Once the game wrote a picture, whatever the player does under its name makes the file theirs: it is
 // neither read nor removed, and nothing is written over it, even where its inode, size and dates are
 // those of the game's file, nor by the game that wrote it and still runs. A file under a kept name on
