@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -96,7 +97,8 @@ inline void plantEmptyFiles(const TempFolder& folder, int count) {
   ::close(descriptor);
 }
 
-// Gives the file to another user, which only root may do: false where this user may not. The tests may
+// Gives the file to another user, which only root may do: false where this user may not, or where that
+// user has no number in this machine's user namespace, as in some containers. The tests may
 // run as nobody, whose chown to his own number succeeds and gives nothing away, so the file then goes to
 // the number below.
 inline bool giveToAnotherUser(const std::string& path) {
@@ -105,7 +107,7 @@ inline bool giveToAnotherUser(const std::string& path) {
   if (::chown(path.c_str(), other, static_cast<::gid_t>(-1)) == 0) {
     return true;
   }
-  EXPECT_EQ(errno, EPERM) << path;
+  EXPECT_TRUE(errno == EPERM || errno == EINVAL) << path << ": " << std::strerror(errno);
   return false;
 }
 
