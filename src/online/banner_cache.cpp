@@ -196,11 +196,9 @@ void BannerCache::tidy(Record& record, const std::vector<std::string>& names) {
 
 std::optional<std::string> BannerCache::read(const std::string& name) const {
   const auto known = files_.find(name);
-  auto file = known != files_.end() ? folder_.readRegular(name, bounds_.eachFile) : std::nullopt;
-  if (!file || file->identity != known->second) {
-    return std::nullopt;
-  }
-  return std::move(file->bytes);
+  auto file =
+      known != files_.end() ? folder_.readRegular(name, bounds_.eachFile, known->second) : std::nullopt;
+  return file ? std::optional(std::move(file->bytes)) : std::nullopt;
 }
 
 bool BannerCache::keep(const std::string& name, std::string_view bytes) {
@@ -230,7 +228,8 @@ std::optional<FileIdentity> BannerCache::place(const std::string& unfinished, co
 // killed at any step leaves no file that the record does not name, but for a picture that took its name
 // just before the kill: nothing can tell that one from a player's afterwards, so it stays. An older file
 // of that name that is still the game's goes first, so that the two never lie on the disk together
-// beyond the bound.
+// beyond the bound. A picture that the record could then not name goes again while the game still knows
+// it.
 bool BannerCache::write(Record& record, const std::string& name, std::string_view bytes) {
   const auto old = record.kept(name);
   if ((folder_.isTaken(name) && (!old || folder_.regularFile(name) != *old)) ||
@@ -246,10 +245,18 @@ bool BannerCache::write(Record& record, const std::string& name, std::string_vie
   const auto identity = place(record.nextPicture, name, bytes);
   if (identity) {
     record.entries[name] = *identity;
+  }
+  if (!record.save()) {
+    if (identity) {
+      folder_.removeIf(name, *identity);
+    }
+    return false;
+  }
+  if (identity) {
     files_[name] = *identity;
     names_.insert(name);
   }
-  return record.save() && identity;
+  return identity.has_value();
 }
 
 }  // namespace online

@@ -99,8 +99,9 @@ bool OwnFolder::isTaken(const std::string& name) const {
   return ::fstatat(folder_.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-std::optional<FileRead> OwnFolder::readRegular(const std::string& name, std::size_t mostBytes) const {
-  OwnRead read = readFile(name, mostBytes, false);
+std::optional<FileRead> OwnFolder::readRegular(const std::string& name, std::size_t mostBytes,
+                                               const std::optional<FileIdentity>& expected) const {
+  OwnRead read = readFile(name, mostBytes, false, expected);
   return std::move(read.file);
 }
 
@@ -109,18 +110,19 @@ OwnRead OwnFolder::readOwn(const std::string& name, std::size_t mostBytes) const
 }
 
 // The file is the same after the reading as before it, so that its bytes are those of its identity.
-OwnRead OwnFolder::readFile(const std::string& name, std::size_t mostBytes, bool isUsersOnly) const {
+OwnRead OwnFolder::readFile(const std::string& name, std::size_t mostBytes, bool isUsersOnly,
+                            const std::optional<FileIdentity>& expected) const {
   const util::Descriptor file(
       ::openat(folder_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct ::stat status {};
   if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
     return {.isFree = !file.isOpen() && errno == ENOENT};
   }
-  if (isUsersOnly && !isOwnedByUs(status)) {
+  const FileIdentity identity = identityOf(status);
+  if ((isUsersOnly && !isOwnedByUs(status)) || (expected && identity != *expected)) {
     return {};
   }
   util::WholeFile whole = util::readWhole(file, mostBytes);
-  const FileIdentity identity = identityOf(status);
   if (!whole.bytes || identityOf(file) != identity) {
     return {};
   }

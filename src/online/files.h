@@ -62,8 +62,10 @@ class OwnFolder {
   // Whether anything at all lies under that name, or nothing could be looked at.
   [[nodiscard]] bool isTaken(const std::string& name) const;
   // The regular file of at most `mostBytes` under that name. A link, a device, a pipe, a folder or a larger
-  // file gives nothing, and nothing that is opened can make the reading wait.
-  [[nodiscard]] std::optional<FileRead> readRegular(const std::string& name, std::size_t mostBytes) const;
+  // file gives nothing, and nothing that is opened can make the reading wait. Where a file is expected, any
+  // other gives nothing too, and not a byte of it is read.
+  [[nodiscard]] std::optional<FileRead> readRegular(const std::string& name, std::size_t mostBytes,
+                                                    const std::optional<FileIdentity>& expected = {}) const;
   // As readRegular, of a file that the user who runs the game owns.
   [[nodiscard]] OwnRead readOwn(const std::string& name, std::size_t mostBytes) const;
 
@@ -107,7 +109,8 @@ class OwnFolder {
   OwnFolder(util::Descriptor folder, FolderWatch watch)
       : folder_(std::move(folder)), watch_(std::move(watch)) {}
 
-  [[nodiscard]] OwnRead readFile(const std::string& name, std::size_t mostBytes, bool isUsersOnly) const;
+  [[nodiscard]] OwnRead readFile(const std::string& name, std::size_t mostBytes, bool isUsersOnly,
+                                 const std::optional<FileIdentity>& expected = {}) const;
   void removeMade(const std::string& name, const util::Descriptor& file) const;
   void note(FolderStep step) const;
   [[nodiscard]] std::optional<FileIdentity> move(const util::Descriptor& file, const std::string& from,

@@ -1,9 +1,12 @@
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +45,15 @@ std::string keptLine(const std::string& path, int deviceOff = 0) {
   return "kept " + std::to_string(status.st_dev + deviceOff) + ' ' + std::to_string(status.st_ino) + ' ' +
          std::to_string(status.st_size) + ' ' + std::to_string(changedAt(path)) + ' ' +
          fs::path(path).filename().string() + '\n';
+}
+
+// Whether anything read a byte of the file while the work ran.
+bool isReadDuring(const std::string& path, const std::function<void()>& work) {
+  const util::Descriptor watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+  EXPECT_GE(::inotify_add_watch(watch.get(), path.c_str(), IN_ACCESS), 0) << path;
+  work();
+  std::array<char, 4096> events{};
+  return ::read(watch.get(), events.data(), events.size()) > 0;
 }
 
 // A folder of another user which the test only looks at: one made here and given away, where this user
@@ -282,19 +294,44 @@ TEST_F(CacheFiles, AFileLeftUnfinishedGoesAtTheNextStartAndOneThePlayerPutUnderA
   planted.expectUntouched();
 }
 
+// Where the record cannot be written once a picture took its name, as when a file that is not the game's
+// lies under the next record's name, the picture goes again: no record would name it, and nothing could
+// then tell it from a file of the player's, which would keep its name from the cache for good.
+TEST_F(CacheFiles, APictureThatTheRecordCouldNotNameGoesAgain) {
+  const auto own = start({});
+  ASSERT_TRUE(own);
+  const std::string next = online::unfinishedAfter(statusOf(record()).st_ino).record;
+  ASSERT_EQ(::mkfifo(cache.file(next).c_str(), 0600), 0);
+  EXPECT_FALSE(own->keep("new.png", "picture"));
+  EXPECT_FALSE(fs::exists(cache.file("new.png")));
+  EXPECT_FALSE(own->read("new.png"));
+  EXPECT_EQ(fs::symlink_status(cache.file(next)).type(), fs::file_type::fifo);
+  fs::remove(cache.file(next));
+  EXPECT_TRUE(own->keep("new.png", "picture"));
+  EXPECT_THAT(start({"new.png"})->kept(), UnorderedElementsAre("new.png"));
+  expectNothingUnfinished();
+  expectPlayersFilesAsTheyWere(cache);
+  planted.expectUntouched();
+}
+
 // Once the game wrote a picture, whatever the player does under its name makes the file theirs: it is
 // neither read nor removed, and nothing is written over it, even where its inode, size and dates are
-// those of the game's file. A file under a kept name on another device is not the game's either.
+// those of the game's file, nor by the game that wrote it and still runs. A file under a kept name on
+// another device is not the game's either.
 TEST_F(CacheFiles, APlayersFileUnderAKeptNameIsNeitherReadNorRemovedHoweverItCameThere) {
   const std::string picture(40, 'g');
   const std::string players(40, 'p');
   for (const auto& way : playersWays()) {
     const std::string name = std::string(way.name) + ".png";
-    ASSERT_TRUE(start({})->keep(name, picture)) << way.name;
+    const auto running = start({});
+    ASSERT_TRUE(running->keep(name, picture)) << way.name;
     const auto inode = statusOf(cache.file(name)).st_ino;
     waitForTheFileSystemClock(cache.file(name));
     way.put(cache, name, players);
     EXPECT_TRUE(!way.keepsTheInode || statusOf(cache.file(name)).st_ino == inode) << way.name;
+    std::optional<std::string> read;
+    EXPECT_FALSE(isReadDuring(cache.file(name), [&] { read = running->read(name); })) << way.name;
+    EXPECT_FALSE(read) << way.name;
     const auto again = start({name});
     ASSERT_TRUE(again) << way.name;
     EXPECT_THAT(again->kept(), IsEmpty()) << way.name;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -96,12 +97,17 @@ inline void plantEmptyFiles(const TempFolder& folder, int count) {
   ::close(descriptor);
 }
 
-// Gives the file to another user, which only root may do: false where this user may not.
+// Gives the file to another user, which only root may do: false where this user may not, or where that
+// user has no number in this machine's user namespace, as in some containers. The tests may
+// run as nobody, whose chown to his own number succeeds and gives nothing away, so the file then goes to
+// the number below.
 inline bool giveToAnotherUser(const std::string& path) {
-  if (::chown(path.c_str(), 65534, 65534) == 0) {
+  constexpr ::uid_t kNobody = 65534;
+  const ::uid_t other = ::geteuid() == kNobody ? kNobody - 1 : kNobody;
+  if (::chown(path.c_str(), other, static_cast<::gid_t>(-1)) == 0) {
     return true;
   }
-  EXPECT_EQ(errno, EPERM) << path;
+  EXPECT_TRUE(errno == EPERM || errno == EINVAL) << path << ": " << std::strerror(errno);
   return false;
 }
 
