@@ -19,8 +19,11 @@ constexpr std::string_view kKept = "kept";
 constexpr std::size_t kMostEntries = 1000;
 // The name of a picture fits the folder's longest name.
 constexpr std::size_t kLongestName = NAME_MAX;
-// An entry's line: its kind, four numbers of 20 digits at most and a sign, the name and the spaces between.
-constexpr std::size_t kMostRecordBytes = kHeader.size() + kMostEntries * (kKept.size() + NAME_MAX + 90);
+// Of an entry's line beside its kind and its name: four numbers of 20 digits at most and a sign each, the
+// five spaces between the six fields and the line's end.
+constexpr std::size_t kEntryNumbersAndSpaces = 4 * (20 + 1) + 5 + 1;
+constexpr std::size_t kMostRecordBytes =
+    kHeader.size() + kMostEntries * (kKept.size() + kLongestName + kEntryNumbersAndSpaces);
 
 // One line of the record, or nothing when it was cut short or is not one of ours.
 std::optional<std::pair<std::string, FileIdentity>> entryOf(const std::string& line) {
